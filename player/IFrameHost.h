@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QIcon;
+
+// What the view needs of the main frame: the status bar, the title, the recent-file list,
+// the display mode. Lets the view be tested without a frame.
+class IFrameHost {
+public:
+    virtual ~IFrameHost() = default;
+    /// Status pane 0-4 (ids 61208-61212).
+    virtual void SetPaneText(int pane, const QString& text) = 0;
+    virtual QString PaneText(int pane) const = 0;
+    virtual void SetPaneWidth(int pane, int width, bool stretch) = 0;
+    virtual void SetTitle(const QString& title) = 0;
+    virtual void AddRecentFile(const QString& path) = 0;
+    virtual bool IsSplitDisplay() const = 0;
+    virtual void SetBigIcon(const QIcon& icon) = 0;
+    /// Whether the program's window holds the keyboard focus.
+    virtual bool HasFocus() const = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+class ISettingsStore;
+class ISoundPlayer;
+class IPrompts;
+class IFrameHost;
+class IViewTimers;
+namespace echoloop::engine {
+class EngineContext;
+}
+
+// Everything the view takes from outside, so a test can build it with the real engine on the
+// manual audio device, scripted prompts and a temp settings file. None of them is owned.
+struct ViewServices {
+    echoloop::engine::EngineContext* engine = nullptr;
+    ISettingsStore* settings = nullptr;
+    IPrompts* prompts = nullptr;
+    ISoundPlayer* sounds = nullptr;
+    IFrameHost* frame = nullptr;
+    IViewTimers* timers = nullptr; // null: real Qt timers
+};
