@@ -1,0 +1,138 @@
+#include "marks/core/MarksFile.h"
+
+#include <algorithm>
+#include <langinfo.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace echoloop::marks {
+
+namespace {
+
+constexpr qsizetype kDetectRange = 257;
+
+QByteArray Utf16LeWithBom(const QString& text) {
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.reserve(2 + text.size() * 2);
+    for (QChar c : text) {
+        const char16_t unit = c.unicode();
+        bytes.append(static_cast<char>(unit & 0xFF));
+        bytes.append(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+QString Utf16LeUpToZero(const QByteArray& bytes, qsizetype start) {
+    QString text;
+    for (qsizetype i = start; i + 1 < bytes.size(); i += 2) {
+        const char16_t unit = static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8);
+        if (unit == 0) {
+            break;
+        }
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+QString LegacyUpToZero(QByteArray bytes) {
+    const qsizetype zero = bytes.indexOf('\0');
+    if (zero >= 0) {
+        bytes.truncate(zero);
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        bytes.remove(0, 3);
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) {
+        return text;
+    }
+    QStringDecoder gb18030("GB18030");
+    if (!gb18030.isValid()) {
+        return text;
+    }
+    return gb18030.decode(bytes);
+}
+
+// Permission bits rather than access(): root may write anything, yet a marks file the learner
+// made read-only must still keep its contents.
+bool IsWritableFile(const QFileInfo& info) {
+    return info.isFile() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+}
+
+QByteArray LocaleCodec() {
+    const char* codeset = nl_langinfo(CODESET);
+    return codeset ? QByteArray(codeset) : QByteArray();
+}
+
+} // namespace
+
+QString MarksPathFor(const QString& mediaPath) {
+    const qsizetype dot = mediaPath.lastIndexOf(u'.');
+    // A path without any dot keeps its whole name: cutting it to nothing would make every such
+    // recording share one ".lrc" in the working folder and load each other's marks.
+    return (dot < 0 ? mediaPath : mediaPath.left(dot)) + QStringLiteral(".lrc");
+}
+
+QByteArray EncodeMarksText(const QString& text, bool unicode) {
+    return EncodeMarksText(text, unicode, LocaleCodec());
+}
+
+QByteArray EncodeMarksText(const QString& text, bool unicode, const QByteArray& codec) {
+    if (unicode) {
+        return Utf16LeWithBom(text);
+    }
+    QStringEncoder encoder(codec.constData(), QStringEncoder::Flag::Stateless);
+    if (encoder.isValid()) {
+        QByteArray bytes = encoder.encode(text);
+        if (!encoder.hasError() && DecodeMarksBytes(bytes) == text) {
+            return bytes;
+        }
+    }
+    return text.toUtf8();
+}
+
+QString DecodeMarksBytes(const QByteArray& bytes) {
+    QByteArray padded = bytes;
+    padded.append(2, '\0');
+    const qsizetype bracket = padded.left(kDetectRange).indexOf('[');
+    if (bracket >= 0 && padded[bracket + 1] == '\0') {
+        return Utf16LeUpToZero(padded, padded.startsWith("\xFF\xFE") ? 2 : 0);
+    }
+    return LegacyUpToZero(bytes);
+}
+
+bool WriteMarksFileAtomically(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QFileInfo info(path);
+    if (info.exists() && !IsWritableFile(info)) {
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::optional<QByteArray> ReadMarksFile(const QString& path) {
+    if (path.isEmpty() || !IsWritableFile(QFileInfo(path))) {
+        return std::nullopt;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
+} // namespace echoloop::marks

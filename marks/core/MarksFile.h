@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
+namespace echoloop::marks {
+
+/// The marks file beside a media file: the whole path up to its last '.' plus ".lrc" (the dot
+/// may lie in a folder name); a path without any '.' gets ".lrc" appended whole. Any thread.
+QString MarksPathFor(const QString& mediaPath);
+
+/// The bytes of a marks file. unicode: FF FE and UTF-16LE. Otherwise the locale's encoding
+/// (nl_langinfo(CODESET)); when that cannot carry the text so that DecodeMarksBytes gives it back
+/// unchanged (a C locale and Chinese text, say), UTF-8. No terminating zero. Any thread.
+QByteArray EncodeMarksText(const QString& text, bool unicode);
+
+/// As above with the legacy encoding named by codec (an ICU or Qt codec name) instead of the
+/// locale's; an unknown name means UTF-8. Any thread.
+QByteArray EncodeMarksText(const QString& text, bool unicode, const QByteArray& codec);
+
+/// The text of a marks file's bytes: UTF-16LE when the first '[' among the first 257 bytes is
+/// followed by a zero byte (a leading FF FE skipped), otherwise UTF-8 when the bytes are valid
+/// UTF-8 (a UTF-8 BOM skipped), else GB18030. The text ends at its first zero character.
+/// Any thread.
+QString DecodeMarksBytes(const QByteArray& bytes);
+
+/// Replaces the file at path with bytes, written beside it and renamed over it, so a failed
+/// write leaves the previous file whole. Refuses (false, file untouched) when the existing file
+/// is read-only, even for root, and when the folder is missing or not writable. Any thread.
+bool WriteMarksFileAtomically(const QString& path, const QByteArray& bytes);
+
+/// The bytes of the marks file at path, or nullopt when it cannot be opened for reading and
+/// writing (missing, read-only, not a file): such a file counts as absent. Never creates a file.
+/// Any thread.
+std::optional<QByteArray> ReadMarksFile(const QString& path);
+
+} // namespace echoloop::marks

@@ -1,0 +1,197 @@
+#include "marks/core/MarksFile.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "marks/core/MarkList.h"
+#include "subtitles/core/LrcCodec.h"
+
+namespace echoloop::marks {
+namespace {
+
+QByteArray Bytes(std::initializer_list<uint8_t> values) {
+    QByteArray bytes;
+    for (uint8_t v : values) {
+        bytes.append(static_cast<char>(v));
+    }
+    return bytes;
+}
+
+QByteArray Utf16Le(const QString& text) {
+    return EncodeMarksText(text, true).mid(2);
+}
+
+QByteArray Gb18030(const QString& text) {
+    QStringEncoder encoder("GB18030");
+    return encoder.encode(text);
+}
+
+const QString kChinese = QStringLiteral("[00:01.000]你好");
+
+TEST(MarksPathFor, ReplacesTheLastDotOfTheWholePath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/u/lesson.mp3", "/home/u/lesson.lrc"},
+        {"/home/u/a.b.wav", "/home/u/a.b.lrc"},
+        {"/home/u/unit.3/track", "/home/u/unit.lrc"},
+        {"/home/u/track.", "/home/u/track.lrc"},
+        {"/home/u/track", "/home/u/track.lrc"},
+    };
+    for (const auto& [media, marks] : cases) {
+        EXPECT_EQ(MarksPathFor(QString::fromUtf8(media)), QString::fromUtf8(marks)) << media;
+    }
+}
+
+TEST(DecodeMarksBytes, DetectsTheEncoding) {
+    const std::pair<QByteArray, QString> cases[] = {
+        {EncodeMarksText(kChinese, true), kChinese},
+        {Utf16Le(kChinese), kChinese},
+        {kChinese.toUtf8(), kChinese},
+        {QByteArray("\xEF\xBB\xBF") + kChinese.toUtf8(), kChinese},
+        {Gb18030(kChinese), kChinese},
+        {QByteArray("[00:01.000]abc\0def", 18), QStringLiteral("[00:01.000]abc")},
+        {Utf16Le(QStringLiteral("[a")) + QByteArray(2, '\0') + Utf16Le(QStringLiteral("b")),
+         QStringLiteral("[a")},
+        {Bytes({0xFF, 0xFE, 0x5B, 0x00, 0x61}), QStringLiteral("[a")},
+        {QByteArray(), QString()},
+    };
+    for (const auto& [bytes, text] : cases) {
+        EXPECT_EQ(DecodeMarksBytes(bytes), text) << bytes.toHex().constData();
+    }
+}
+
+TEST(DecodeMarksBytes, LooksForTheBracketInTheFirst257Bytes) {
+    const QString fits = QString(127, u'x') + kChinese;
+    EXPECT_EQ(DecodeMarksBytes(EncodeMarksText(fits, true)), fits);
+    const QString tooLong = QString(128, u'x') + kChinese;
+    EXPECT_NE(DecodeMarksBytes(EncodeMarksText(tooLong, true)), tooLong);
+}
+
+TEST(EncodeMarksText, UnicodeIsBomAndUtf16LittleEndian) {
+    EXPECT_EQ(EncodeMarksText(MarksFileText(QString(), {}), true),
+              Bytes({0xFF, 0xFE, 0x0D, 0x00, 0x0A, 0x00}));
+    EXPECT_EQ(EncodeMarksText(QStringLiteral("你"), true), Bytes({0xFF, 0xFE, 0x60, 0x4F}));
+}
+
+TEST(EncodeMarksText, UsesTheLegacyEncodingOnlyWhenItGivesTheTextBack) {
+    const QString ascii = QStringLiteral("[ti:A]\r\n[00:01.000]b\r\n");
+    const QString latin = QStringLiteral("[00:01.000]café");
+    const std::tuple<const char*, QString, QByteArray> cases[] = {
+        {"UTF-8", kChinese, kChinese.toUtf8()},
+        {"GB18030", kChinese, Gb18030(kChinese)},
+        {"ANSI_X3.4-1968", ascii, ascii.toLatin1()},
+        {"ANSI_X3.4-1968", kChinese, kChinese.toUtf8()},
+        // Latin-1 bytes would come back as GB18030, so the text is kept in UTF-8.
+        {"ISO-8859-1", latin, latin.toUtf8()},
+        {"no-such-codec", kChinese, kChinese.toUtf8()},
+    };
+    for (const auto& [codec, text, bytes] : cases) {
+        EXPECT_EQ(EncodeMarksText(text, false, codec), bytes) << codec;
+    }
+    EXPECT_EQ(DecodeMarksBytes(EncodeMarksText(kChinese, false)), kChinese);
+}
+
+TEST(MarksFileCycle, TitleAndHundredthsComeBackNormalisedInBothEncodings) {
+    const QString original = QStringLiteral("[ti:第一课]\r\n[00:01.50]Hello 你好\r\n");
+    for (bool unicode : {true, false}) {
+        QByteArray bytes = EncodeMarksText(original, unicode);
+        for (int cycle = 1; cycle <= 2; ++cycle) {
+            QVector<CLyric> lyrics;
+            QString header;
+            bool hasLyrics = false;
+            ReadLrcText(DecodeMarksBytes(bytes), lyrics, header, hasLyrics);
+            bytes = EncodeMarksText(MarksFileText(header, lyrics), unicode);
+            EXPECT_EQ(DecodeMarksBytes(bytes), QStringLiteral("[ti:第一课]") + QString(cycle, u' ') +
+                                                   QStringLiteral("\r\n[00:01.500]Hello 你好\r\n"))
+                << "unicode " << unicode << " cycle " << cycle;
+        }
+        EXPECT_EQ(bytes.startsWith("\xFF\xFE"), unicode);
+    }
+}
+
+class MarksFileOnDisk : public testing::Test {
+protected:
+    QString PathOf(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+
+    static void Put(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray Get(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    QStringList Entries() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(MarksFileOnDisk, WritesNewFilesAndReplacesOldOnes) {
+    const QString path = PathOf("a.lrc");
+    ASSERT_TRUE(WriteMarksFileAtomically(path, "first"));
+    EXPECT_EQ(Get(path), "first");
+    ASSERT_TRUE(WriteMarksFileAtomically(path, "second, longer"));
+    EXPECT_EQ(Get(path), "second, longer");
+    ASSERT_TRUE(WriteMarksFileAtomically(path, "3"));
+    EXPECT_EQ(Get(path), "3");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.lrc")});
+}
+
+TEST_F(MarksFileOnDisk, RefusesWithoutFolderOrPath) {
+    EXPECT_FALSE(WriteMarksFileAtomically(PathOf("missing/a.lrc"), "x"));
+    EXPECT_FALSE(WriteMarksFileAtomically(QString(), "x"));
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.lrc")));
+    EXPECT_FALSE(WriteMarksFileAtomically(PathOf("folder.lrc"), "x"));
+}
+
+TEST_F(MarksFileOnDisk, ReadOnlyFileRefusesTheSaveAndStaysUnchanged) {
+    const QString path = PathOf("a.lrc");
+    Put(path, "old marks");
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_FALSE(WriteMarksFileAtomically(path, "new marks"));
+    EXPECT_EQ(Get(path), "old marks");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.lrc")});
+}
+
+TEST_F(MarksFileOnDisk, FailedWriteKeepsThePreviousFile) {
+    const QString path = PathOf("a.lrc");
+    Put(path, "old marks");
+    // A file-size limit makes the write itself fail part way, as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteMarksFileAtomically(path, QByteArray(100000, 'n'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Get(path), "old marks");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.lrc")});
+}
+
+TEST_F(MarksFileOnDisk, ReadsOnlyFilesThatCouldBeWritten) {
+    const QString path = PathOf("a.lrc");
+    Put(path, QByteArray("[00:01.000]x\0y", 14));
+    EXPECT_EQ(ReadMarksFile(path), QByteArray("[00:01.000]x\0y", 14));
+
+    EXPECT_EQ(ReadMarksFile(PathOf("missing.lrc")), std::nullopt);
+    EXPECT_FALSE(QFile::exists(PathOf("missing.lrc")));
+    EXPECT_EQ(ReadMarksFile(m_dir.path()), std::nullopt);
+    EXPECT_EQ(ReadMarksFile(QString()), std::nullopt);
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
+    EXPECT_EQ(ReadMarksFile(path), std::nullopt);
+}
+
+} // namespace
+} // namespace echoloop::marks
