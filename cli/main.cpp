@@ -1,0 +1,62 @@
+#include <cstdio>
+#include <cstring>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "cli/InfoCommand.h"
+#include "cli/SplitCommand.h"
+
+namespace {
+
+using CommandFunction = int (*)(const QStringList& args);
+
+struct Command {
+    const char* name;
+    const char* usage;
+    CommandFunction run;
+};
+
+// One row per subcommand; each lives in its own file.
+constexpr Command kCommands[] = {
+    {"info", "info FILE      print the format, rate, channels, length and title of an audio file",
+     echoloop::cli::InfoCommand},
+    {"split", "split FILE...  cut files into sentences, write their marks files (split --help)",
+     echoloop::cli::SplitCommand},
+};
+
+void PrintUsage(std::FILE* to) {
+    std::fputs("usage: echoloop-cli COMMAND [ARGS]\n       echoloop-cli --help | --version\n\ncommands:\n",
+               to);
+    for (const Command& command : kCommands) {
+        std::fprintf(to, "  %s\n", command.usage);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    if (args.isEmpty()) {
+        PrintUsage(stderr);
+        return 1;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    if (name == QLatin1String("--version")) {
+        std::printf("echoloop-cli %s\n", ECHOLOOP_VERSION);
+        return 0;
+    }
+    for (const Command& command : kCommands) {
+        if (name == QLatin1String(command.name)) {
+            return command.run(args);
+        }
+    }
+    std::fprintf(stderr, "echoloop-cli: unknown command \"%s\"\n\n", name.toLocal8Bit().constData());
+    PrintUsage(stderr);
+    return 1;
+}
