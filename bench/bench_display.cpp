@@ -1,0 +1,129 @@
+// The display's costs: appending to the peak pyramid while decoding, and repainting the waveform
+// control of a one-hour stereo 44100 Hz file at the widest and the narrowest zoom.
+//
+// Run: build with -DECHOLOOP_BENCH=ON -DCMAKE_BUILD_TYPE=Release, then
+//   QT_QPA_PLATFORM=offscreen build/bench/echoloop_bench --benchmark_filter='Pyramid|Repaint'
+// Reading the figures: decoding the hour runs at about 1200x realtime (52.9 M frames/s), so the
+// pyramid stays within 5 % of the open when PyramidAppend reports at least about 1.06 G frames/s.
+// A repaint must stay under 8 ms at every zoom.
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include "engine/PeakPyramid.h"
+#include "engine/display/WaveformView.h"
+#include "tests/display/FakeEditor.h"
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr uint64_t kHour = uint64_t(kRate) * 3600;
+
+void EnsureApp() {
+    if (QApplication::instance() == nullptr) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char name[] = "echoloop_bench";
+        static char* argv[] = {name, nullptr};
+        static QApplication app(argc, argv);
+    }
+}
+
+// Speech-like stereo: bursts of a voiced tone with harmonics, 2.5 s of sound and 1.5 s of pause.
+std::vector<int16_t> SyntheticSpeech(uint64_t frames) {
+    std::vector<float> table(4096);
+    for (size_t i = 0; i < table.size(); ++i) {
+        const double t = 2 * std::numbers::pi * i / table.size();
+        table[i] = static_cast<float>(0.6 * std::sin(t) + 0.3 * std::sin(3 * t) + 0.1 * std::sin(5 * t));
+    }
+    std::vector<int16_t> s(frames * 2);
+    const uint64_t cycle = kRate * 4;
+    for (uint64_t f = 0; f < frames; ++f) {
+        const uint64_t inCycle = f % cycle;
+        const float envelope =
+            inCycle < kRate * 5 / 2 ? 0.5f + 0.5f * table[(inCycle / 8) % table.size()] : 0.0f;
+        const float v = envelope * table[(f * 180 * table.size() / kRate) % table.size()] * 20000.0f;
+        s[2 * f] = static_cast<int16_t>(v);
+        s[2 * f + 1] = static_cast<int16_t>(v * 0.8f);
+    }
+    return s;
+}
+
+echoloop::display::testing::FakeEditor& HourEditor() {
+    static auto editor = [] {
+        auto e = std::make_unique<echoloop::display::testing::FakeEditor>(kRate, 2);
+        e->Load(SyntheticSpeech(kHour));
+        IRegions& regions = *e;
+        for (uint64_t start = 0; start + kRate * 4 <= kHour; start += kRate * 4) {
+            regions.AddRegion(static_cast<uint32_t>(start), kRate * 4);
+        }
+        e->SetPosition(static_cast<uint32_t>(kHour / 2));
+        return e;
+    }();
+    return *editor;
+}
+
+void PyramidAppend(benchmark::State& state) {
+    const uint64_t frames = uint64_t(kRate) * 60;
+    const std::vector<int16_t> samples = SyntheticSpeech(frames);
+    for (auto _ : state) {
+        PeakPyramid pyramid(2);
+        // Decoder-sized chunks, as an MP3 open feeds it.
+        for (uint64_t at = 0; at < frames; at += 1152) {
+            pyramid.Append(samples.data() + at * 2, std::min<uint64_t>(1152, frames - at));
+        }
+        pyramid.Finish();
+        benchmark::DoNotOptimize(pyramid.Levels());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * frames));
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PyramidAppend)->Unit(benchmark::kMillisecond);
+
+// kind: 0 waveform, 1 spectrum. zoomed: deepest zoom around the middle, else the whole hour.
+// cached: only the cursor moved, so the audio layer is reused.
+void Repaint(benchmark::State& state) {
+    EnsureApp();
+    const int kind = static_cast<int>(state.range(0));
+    const bool zoomed = state.range(1) != 0;
+    const bool cached = state.range(2) != 0;
+    auto& editor = HourEditor();
+    echoloop::display::WaveformView view(editor);
+    view.resize(1600, 300);
+    view.SetVisualization(kind);
+    if (zoomed) {
+        for (int i = 0; i < 40; ++i) {
+            view.ZoomIn();
+        }
+    }
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    for (auto _ : state) {
+        if (cached) {
+            editor.SetPosition(editor.GetPosition() + 1);
+            view.Poll();
+        } else {
+            view.ContentChanged();
+        }
+        view.render(&image);
+    }
+    state.SetLabel(QStringLiteral("%1 frames across 1600 px").arg(view.View().Visible()).toStdString());
+}
+BENCHMARK(Repaint)
+    ->ArgNames({"spectrum", "zoomed", "cached"})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({1, 0, 0})
+    ->Args({1, 1, 0})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

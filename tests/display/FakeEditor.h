@@ -1,0 +1,166 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/IEditor.h"
+#include "engine/IEffects.h"
+#include "engine/IEncoder.h"
+#include "engine/IFileInfo.h"
+#include "engine/IMixerLine.h"
+#include "engine/IRegions.h"
+#include "engine/ISelection.h"
+#include "engine/PeakPyramid.h"
+
+namespace echoloop::display::testing {
+
+// An editor that only holds samples, a cursor, a selection and regions: what the display reads.
+// Transport, clipboard and files are not part of what the display needs and throw.
+class FakeEditor : public IEditor, public ISelection, public IRegions, public IFileInfo {
+public:
+    FakeEditor(int rate, int channels) : m_rate(rate), m_channels(channels) {}
+
+    /// Replaces the content and builds its pyramid, as an open would.
+    void Load(std::vector<int16_t> samples) {
+        m_samples = std::move(samples);
+        m_peaks = std::make_unique<PeakPyramid>(m_channels);
+        m_peaks->Append(m_samples.data(), Length());
+        m_peaks->Finish();
+        m_cursor = m_selStart = m_selEnd = 0;
+        if (m_display != nullptr) {
+            m_display->ContentChanged();
+        }
+    }
+
+    std::vector<std::pair<int, int>> events;
+    IDisplaySink* display() const { return m_display; }
+
+    // IEditor
+    void Open(const QString&, int) override { Unsupported(); }
+    void Close() override { Unsupported(); }
+    void SetFormat(int, int) override { Unsupported(); }
+    void SaveAs(const QString&, int, int) override { Unsupported(); }
+    void Play(int) override { Unsupported(); }
+    void Record(int) override { Unsupported(); }
+    void Stop() override {}
+    void Pause() override {}
+    void Resume() override {}
+    int GetState() const override { return 0; }
+    void Copy() override { Unsupported(); }
+    void Paste() override { Unsupported(); }
+    void Delete() override { Unsupported(); }
+    std::unique_ptr<SampleArray> GetSamples(uint32_t) override { Unsupported(); }
+    void ZoomIn() override { Forward(&IDisplaySink::ZoomIn); }
+    void ZoomOut() override { Forward(&IDisplaySink::ZoomOut); }
+    int SetVisualization(int kind) override {
+        if (m_display != nullptr) {
+            m_display->SetVisualization(kind);
+        }
+        return 0;
+    }
+    void BeginUpdate() override { Forward(&IDisplaySink::BeginUpdate); }
+    void EndUpdate() override { Forward(&IDisplaySink::EndUpdate); }
+    void SetStartupOption(int) override {}
+    void SetDisplayOptionA(int option) override {
+        if (m_display != nullptr) {
+            m_display->SetDisplayOptionA(option);
+        }
+    }
+    void SetDisplayOptionB(int option) override {
+        if (m_display != nullptr) {
+            m_display->SetDisplayOptionB(option);
+        }
+    }
+    ISelection& GetSelection() override { return *this; }
+    IFileInfo& GetFileInfo() override { return *this; }
+    IMixerLine& GetInputLine() override { Unsupported(); }
+    IMixerLine& GetOutputLine() override { Unsupported(); }
+    IEffects& GetEffects() override { Unsupported(); }
+    IRegions& GetRegions() override { return *this; }
+    IEncoder& GetEncoder() override { Unsupported(); }
+    void Advise(IEditorEvents*) override {}
+    void RaiseEvent(int id, int arg) override { events.emplace_back(id, arg); }
+    void AttachDisplay(IDisplaySink* display) override { m_display = display; }
+    void SetOpenObserver(IOpenObserver*) override {}
+    const PeakPyramid* GetPeaks() const override { return m_peaks.get(); }
+    const int16_t* PeekSamples() const override { return m_samples.empty() ? nullptr : m_samples.data(); }
+
+    // ISelection
+    uint32_t GetLength() const override { return static_cast<uint32_t>(Length()); }
+    uint32_t GetPosition() const override { return m_cursor; }
+    void SetPosition(uint32_t frame) override { m_cursor = std::min(frame, GetLength()); }
+    uint32_t GetSelStart() const override { return m_selStart; }
+    void SetSelStart(uint32_t frame) override { m_selStart = frame; }
+    uint32_t GetSelEnd() const override { return m_selEnd; }
+    void SetSelEnd(uint32_t frame) override { m_selEnd = frame; }
+    bool GetSelectionMode() const override { return m_selectionMode; }
+    void SetSelectionMode(bool on) override { m_selectionMode = on; }
+    void SelectRegion(int n) override {
+        const Region r = GetRegion(n);
+        m_selStart = r.start;
+        m_selEnd = r.start + r.length;
+    }
+    int64_t SamplesToMs(int64_t frames) const override { return frames * 1000 / m_rate; }
+    int64_t MsToSamples(int64_t ms) const override { return ms * m_rate / 1000; }
+
+    // IRegions
+    int AddRegion(uint32_t start, uint32_t length, const QString&, const QString&, const QString&) override {
+        m_regions.push_back({start, length});
+        m_current = static_cast<int>(m_regions.size());
+        return m_current;
+    }
+    int GetCount() const override { return static_cast<int>(m_regions.size()); }
+    void SetCurrent(int n) override {
+        GetRegion(n);
+        m_current = n;
+    }
+    void SetCurrentLength(uint32_t length) override { m_regions.at(m_current - 1).length = length; }
+    void DeleteRegion() override {
+        if (m_current < 1 || m_current > GetCount()) {
+            throw EngineError("No current region.");
+        }
+        m_regions.erase(m_regions.begin() + (m_current - 1));
+        m_current = 0;
+    }
+    Region GetRegion(int n) const override {
+        if (n < 1 || n > GetCount()) {
+            throw EngineError("No such region.");
+        }
+        return m_regions[n - 1];
+    }
+
+    // IFileInfo
+    int GetSampleRate() const override { return m_rate; }
+    int GetChannels() const override { return m_channels; }
+    QString GetFormatText() const override { return {}; }
+    QString GetTitle() const override { return {}; }
+    void SetTitle(const QString&) override {}
+
+private:
+    [[noreturn]] static void Unsupported() {
+        throw EngineError("Not available in the display's test editor.");
+    }
+    void Forward(void (IDisplaySink::*method)()) {
+        if (m_display != nullptr) {
+            (m_display->*method)();
+        }
+    }
+    uint64_t Length() const { return m_samples.size() / m_channels; }
+
+    int m_rate;
+    int m_channels;
+    std::vector<int16_t> m_samples;
+    std::unique_ptr<PeakPyramid> m_peaks;
+    IDisplaySink* m_display = nullptr;
+    uint32_t m_cursor = 0;
+    uint32_t m_selStart = 0;
+    uint32_t m_selEnd = 0;
+    bool m_selectionMode = false;
+    std::vector<Region> m_regions;
+    int m_current = 0;
+};
+
+} // namespace echoloop::display::testing
