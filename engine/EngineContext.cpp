@@ -1,0 +1,62 @@
+#include "engine/EngineContext.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include "engine/AudioEditor.h"
+#include "engine/Clipboard.h"
+#include "engine/SoundPlayer.h"
+#include "engine/devices/NullAudioDevice.h"
+#include "engine/devices/PortAudioDevice.h"
+
+namespace echoloop::engine {
+
+struct EngineContext::Impl {
+    std::shared_ptr<IAudioDevice> device;
+    QString cacheDir;
+    Clipboard clipboard;
+    std::unique_ptr<SoundPlayer> sounds;
+};
+
+EngineContext::EngineContext(std::shared_ptr<IAudioDevice> device, QString cacheDir)
+    : m_impl(std::make_unique<Impl>()) {
+    if (cacheDir.isEmpty())
+        cacheDir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                   QStringLiteral("/echoloop");
+    QDir().mkpath(cacheDir);
+    m_impl->device = device ? std::move(device) : std::make_shared<NullAudioDevice>();
+    m_impl->cacheDir = cacheDir;
+    m_impl->sounds = std::make_unique<SoundPlayer>(*m_impl->device, m_impl->cacheDir);
+}
+
+EngineContext::~EngineContext() = default;
+
+std::unique_ptr<IEditor> EngineContext::CreateEditor() {
+    return std::make_unique<AudioEditor>(*m_impl->device, m_impl->clipboard, m_impl->cacheDir);
+}
+
+ISoundPlayer& EngineContext::Sounds() {
+    return *m_impl->sounds;
+}
+
+IAudioDevice& EngineContext::Device() {
+    return *m_impl->device;
+}
+
+Clipboard& EngineContext::SharedClipboard() {
+    return m_impl->clipboard;
+}
+
+const QString& EngineContext::CacheDir() const {
+    return m_impl->cacheDir;
+}
+
+std::shared_ptr<IAudioDevice> CreateDefaultAudioDevice() {
+    if (qEnvironmentVariable("ECHOLOOP_AUDIO") == QStringLiteral("null"))
+        return std::make_shared<NullAudioDevice>();
+    if (auto device = PortAudioDevice::Create())
+        return device;
+    return std::make_shared<NullAudioDevice>();
+}
+
+} // namespace echoloop::engine

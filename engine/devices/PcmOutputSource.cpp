@@ -1,0 +1,34 @@
+#include "engine/devices/PcmOutputSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace echoloop::engine {
+
+PcmOutputSource::PcmOutputSource(PcmPtr pcm, uint64_t start, uint64_t end, const std::atomic<float>& gain)
+    : m_pcm(std::move(pcm)), m_start(start), m_end(std::max(start, end)), m_gain(gain) {}
+
+uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
+    const int channels = m_pcm->channels();
+    const uint64_t emitted = m_emitted.load(std::memory_order_relaxed);
+    const uint64_t total = Length() + m_tail;
+    const uint64_t wanted = std::min<uint64_t>(frames, total - std::min(total, emitted));
+
+    const uint64_t soundLeft = Length() - std::min(Length(), emitted);
+    const uint64_t soundFrames = std::min(wanted, soundLeft);
+    const int16_t* from = m_pcm->data() + (m_start + emitted) * uint64_t(channels);
+    const uint64_t values = soundFrames * uint64_t(channels);
+    const float gain = m_gain.load(std::memory_order_relaxed);
+    if (gain >= 1.0f) {
+        std::copy_n(from, values, out);
+    } else {
+        for (uint64_t i = 0; i < values; ++i)
+            out[i] = int16_t(std::lrint(float(from[i]) * gain));
+    }
+    std::fill(out + values, out + wanted * uint64_t(channels), int16_t(0));
+
+    m_emitted.store(emitted + wanted, std::memory_order_release);
+    return uint32_t(wanted);
+}
+
+} // namespace echoloop::engine

@@ -1,0 +1,81 @@
+#include "engine/devices/PortAudioStream.h"
+
+#include <algorithm>
+#include <cmath>
+#include <portaudio.h>
+#include <QtGlobal>
+
+namespace echoloop::engine {
+
+namespace {
+
+int StreamCallback(const void* input, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
+                   PaStreamCallbackFlags, void* self) {
+    return static_cast<PortAudioStream*>(self)->OnAudio(input, output, frames) ? paContinue : paComplete;
+}
+
+} // namespace
+
+std::unique_ptr<PortAudioStream> PortAudioStream::Open(int rate, int channels, IOutputSource* source,
+                                                       IInputSink* sink) {
+    const PaDeviceIndex index = source ? Pa_GetDefaultOutputDevice() : Pa_GetDefaultInputDevice();
+    if (index == paNoDevice) {
+        qWarning("No default sound %s device; using silence.", source ? "output" : "input");
+        return nullptr;
+    }
+    const PaDeviceInfo* info = Pa_GetDeviceInfo(index);
+    PaStreamParameters params{};
+    params.device = index;
+    params.channelCount = channels;
+    params.sampleFormat = paInt16;
+    // The high default latency avoids underruns on loaded machines; positions are compensated.
+    params.suggestedLatency =
+        info ? (source ? info->defaultHighOutputLatency : info->defaultHighInputLatency) : 0.1;
+
+    std::unique_ptr<PortAudioStream> stream(new PortAudioStream(channels, source, sink));
+    PaStream* handle = nullptr;
+    const PaError error =
+        Pa_OpenStream(&handle, sink ? &params : nullptr, source ? &params : nullptr, double(rate),
+                      paFramesPerBufferUnspecified, paNoFlag, &StreamCallback, stream.get());
+    if (error != paNoError) {
+        qWarning("Cannot open the sound %s device (%s); using silence.", source ? "output" : "input",
+                 Pa_GetErrorText(error));
+        return nullptr;
+    }
+    stream->m_stream = handle;
+    if (source) {
+        if (const PaStreamInfo* streamInfo = Pa_GetStreamInfo(handle))
+            stream->m_latency = uint64_t(std::llround(std::max(0.0, streamInfo->outputLatency) * rate));
+    }
+    return stream;
+}
+
+PortAudioStream::~PortAudioStream() {
+    if (!m_stream)
+        return;
+    Pa_AbortStream(m_stream);
+    Pa_CloseStream(m_stream);
+}
+
+void PortAudioStream::Start() {
+    const PaError error = Pa_StartStream(m_stream);
+    if (error != paNoError)
+        qWarning("Cannot start the sound stream (%s).", Pa_GetErrorText(error));
+}
+
+bool PortAudioStream::OnAudio(const void* input, void* output, unsigned long frames) {
+    if (m_source) {
+        auto* out = static_cast<int16_t*>(output);
+        const uint32_t written = m_source->Render(out, uint32_t(frames));
+        if (written < frames) {
+            std::fill(out + size_t(written) * m_channels, out + size_t(frames) * m_channels, int16_t(0));
+            return false;
+        }
+        return true;
+    }
+    if (input)
+        m_sink->Capture(static_cast<const int16_t*>(input), uint32_t(frames));
+    return true;
+}
+
+} // namespace echoloop::engine

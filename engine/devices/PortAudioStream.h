@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/devices/IAudioDevice.h"
+
+namespace echoloop::engine {
+
+// One PortAudio callback stream, output or input.
+class PortAudioStream final : public IAudioStream {
+public:
+    /// Opens the default output (source set) or input (sink set) device; null when PortAudio
+    /// refuses the format or has no such device.
+    static std::unique_ptr<PortAudioStream> Open(int rate, int channels, IOutputSource* source,
+                                                 IInputSink* sink);
+    ~PortAudioStream() override;
+
+    void Start() override;
+    uint64_t LatencyFrames() const override { return m_latency; }
+
+    /// PortAudio's callback lands here. Returns true to go on, false when the sound has ended.
+    /// Audio thread.
+    bool OnAudio(const void* input, void* output, unsigned long frames);
+
+private:
+    PortAudioStream(int channels, IOutputSource* source, IInputSink* sink)
+        : m_channels(channels), m_source(source), m_sink(sink) {}
+
+    int m_channels;
+    IOutputSource* m_source;
+    IInputSink* m_sink;
+    void* m_stream = nullptr;
+    uint64_t m_latency = 0;
+};
+
+} // namespace echoloop::engine

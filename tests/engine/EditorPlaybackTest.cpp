@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <utility>
+
+#include "engine/IMixerLine.h"
+#include "tests/support/EditorFixture.h"
+
+namespace echoloop::test {
+namespace {
+
+constexpr int kRate = 8000; // 8 frames per millisecond of the manual clock
+
+class EditorPlaybackTest : public EditorFixture {};
+
+struct PlayCase {
+    int channels;
+    bool selectionMode;
+    uint64_t cursor, selStart, selEnd;
+    uint64_t expectFrom, expectTo;
+};
+
+class EditorPlayRangeTest : public EditorFixture, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(EditorPlayRangeTest, PlaysExactlyItsRangeAndStopsAtItsEnd) {
+    const PlayCase c = GetParam();
+    const auto content = Ramp(8000, c.channels);
+    Load(*editor, kRate, c.channels, content);
+    auto& selection = editor->GetSelection();
+    selection.SetPosition(uint32_t(c.cursor));
+    selection.SetSelectionMode(c.selectionMode);
+    selection.SetSelStart(uint32_t(c.selStart));
+    selection.SetSelEnd(uint32_t(c.selEnd));
+
+    editor->Play(1);
+    EXPECT_EQ(editor->GetState(), 1);
+    ASSERT_TRUE(RunUntilIdle(*editor, 30));
+
+    EXPECT_EQ(device->Played(), Slice(content, c.channels, c.expectFrom, c.expectTo));
+    EXPECT_EQ(selection.GetPosition(), c.expectTo);
+    EXPECT_EQ(device->OpenStreams(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, EditorPlayRangeTest,
+                         ::testing::Values(PlayCase{1, true, 0, 1000, 3001, 1000, 3001},
+                                           PlayCase{2, true, 7000, 250, 4100, 250, 4100},
+                                           PlayCase{1, true, 500, 3000, 1000, 1000, 3000},
+                                           PlayCase{2, false, 5000, 100, 200, 5000, 8000},
+                                           PlayCase{1, true, 6000, 2000, 2000, 6000, 8000}));
+
+TEST_F(EditorPlaybackTest, PauseKeepsThePositionAndResumeContinuesWithoutGapOrRepeat) {
+    const auto content = Ramp(4000, 1);
+    Load(*editor, kRate, 1, content);
+    auto& selection = editor->GetSelection();
+
+    editor->Play(1);
+    device->Advance(100);
+    EXPECT_EQ(selection.GetPosition(), 800u);
+    editor->Pause();
+    EXPECT_EQ(editor->GetState(), 3);
+    device->Advance(200);
+    EXPECT_EQ(selection.GetPosition(), 800u);
+    EXPECT_EQ(device->Played().size(), 800u);
+
+    editor->Resume();
+    EXPECT_EQ(editor->GetState(), 1);
+    ASSERT_TRUE(RunUntilIdle(*editor));
+    EXPECT_EQ(device->Played(), content);
+}
+
+TEST_F(EditorPlaybackTest, ResumeStartsAtACursorMovedWhilePaused) {
+    const auto content = Ramp(4000, 1);
+    Load(*editor, kRate, 1, content);
+    auto& selection = editor->GetSelection();
+    selection.SetSelectionMode(true);
+    selection.SetSelStart(1000);
+    selection.SetSelEnd(3000);
+
+    editor->Play(1);
+    device->Advance(50);
+    editor->Pause();
+    device->ClearPlayed();
+    selection.SetPosition(2500);
+    editor->Resume();
+    ASSERT_TRUE(RunUntilIdle(*editor));
+    EXPECT_EQ(device->Played(), Slice(content, 1, 2500, 3000));
+}
+
+TEST_F(EditorPlaybackTest, StopEndsPlaybackAtTheHeardPosition) {
+    Load(*editor, kRate, 1, Ramp(4000, 1));
+    editor->Play(1);
+    device->Advance(125);
+    editor->Stop();
+    EXPECT_EQ(editor->GetState(), 0);
+    EXPECT_EQ(editor->GetSelection().GetPosition(), 1000u);
+    EXPECT_EQ(device->OpenStreams(), 0);
+}
+
+TEST_F(EditorPlaybackTest, PositionFollowsWhatIsAudibleWithOutputLatency) {
+    device->SetOutputLatency(400);
+    const auto content = Ramp(2000, 1);
+    Load(*editor, kRate, 1, content);
+    auto& selection = editor->GetSelection();
+
+    editor->Play(1);
+    device->Advance(25); // 200 frames handed out, none heard yet
+    EXPECT_EQ(selection.GetPosition(), 0u);
+    device->Advance(100); // 1000 handed out
+    EXPECT_EQ(selection.GetPosition(), 600u);
+    device->Advance(125); // all 2000 handed out, 1600 heard: still playing
+    EXPECT_EQ(selection.GetPosition(), 1600u);
+    EXPECT_EQ(editor->GetState(), 1);
+    ASSERT_TRUE(RunUntilIdle(*editor, 10));
+    EXPECT_EQ(selection.GetPosition(), 2000u);
+
+    auto played = device->Played();
+    ASSERT_EQ(played.size(), 2400u);
+    EXPECT_EQ(Slice(played, 1, 0, 2000), content);
+    EXPECT_EQ(Slice(played, 1, 2000, 2400), std::vector<int16_t>(400, 0));
+}
+
+TEST_F(EditorPlaybackTest, OutputVolumeAndMuteScaleThePlayedSamples) {
+    const std::vector<int16_t> content(800, 20000);
+    Load(*editor, kRate, 1, content);
+    auto& line = editor->GetOutputLine();
+    EXPECT_EQ(line.GetVolume(), 65535);
+
+    const std::pair<int, int16_t> cases[] = {{65535, 20000}, {32768, 10000}, {0, 0}};
+    for (const auto& [volume, expected] : cases) {
+        line.SetVolume(volume);
+        device->ClearPlayed();
+        editor->GetSelection().SetPosition(0);
+        editor->Play(1);
+        ASSERT_TRUE(RunUntilIdle(*editor));
+        EXPECT_EQ(device->Played(), std::vector<int16_t>(800, expected)) << "volume " << volume;
+    }
+    line.SetVolume(65535);
+    line.SetMute(true);
+    device->ClearPlayed();
+    editor->GetSelection().SetPosition(0);
+    editor->Play(1);
+    ASSERT_TRUE(RunUntilIdle(*editor));
+    EXPECT_EQ(device->Played(), std::vector<int16_t>(800, 0));
+}
+
+TEST_F(EditorPlaybackTest, InstancesPlayAtTheSameTime) {
+    auto second = context.CreateEditor();
+    Load(*editor, kRate, 1, Ramp(800, 1));
+    Load(*second, kRate, 1, Ramp(1600, 1));
+    editor->Play(1);
+    second->Play(1);
+    device->Advance(50);
+    EXPECT_EQ(editor->GetSelection().GetPosition(), 400u);
+    EXPECT_EQ(second->GetSelection().GetPosition(), 400u);
+    device->Advance(100);
+    EXPECT_EQ(editor->GetState(), 0);
+    EXPECT_EQ(second->GetState(), 1);
+}
+
+} // namespace
+} // namespace echoloop::test

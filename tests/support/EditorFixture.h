@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "engine/Clipboard.h"
+#include "engine/EngineContext.h"
+#include "engine/IEditor.h"
+#include "engine/ISelection.h"
+#include "engine/PcmBuffer.h"
+#include "engine/devices/ManualAudioDevice.h"
+#include "tests/support/QtApp.h"
+
+namespace echoloop::test {
+
+// An engine on the manual device with one instance, plus ways to give an instance exact content.
+class EditorFixture : public ::testing::Test {
+protected:
+    EditorFixture() { EnsureQtApp(); }
+
+    /// Frames whose every value differs from its neighbours, so a shifted or repeated frame shows.
+    static std::vector<int16_t> Ramp(uint64_t frames, int channels, int offset = 0) {
+        std::vector<int16_t> samples(frames * uint64_t(channels));
+        for (uint64_t i = 0; i < samples.size(); ++i)
+            samples[i] = int16_t(int((i * 7 + uint64_t(offset)) % 60000) - 30000);
+        return samples;
+    }
+
+    /// Replaces target's content with samples at rate and channels (an instance whose format was
+    /// never fixed takes the pasted format).
+    void Load(IEditor& target, int rate, int channels, std::vector<int16_t> samples) {
+        auto& selection = target.GetSelection();
+        selection.SetSelectionMode(true);
+        selection.SetSelStart(0);
+        selection.SetSelEnd(selection.GetLength());
+        const engine::PcmPtr saved = context.SharedClipboard().Get();
+        context.SharedClipboard().Set(std::make_shared<engine::HeapPcm>(rate, channels, std::move(samples)));
+        target.Paste();
+        context.SharedClipboard().Set(saved);
+        selection.SetSelectionMode(false);
+        selection.SetPosition(0);
+    }
+
+    /// Advances the device in steps of stepMs until target is idle; false if it never got there.
+    bool RunUntilIdle(IEditor& target, int stepMs = 50, int maxSteps = 10000) {
+        for (int i = 0; i < maxSteps && target.GetState() != 0; ++i)
+            device->Advance(stepMs);
+        return target.GetState() == 0;
+    }
+
+    static std::vector<int16_t> Slice(const std::vector<int16_t>& samples, int channels, uint64_t from,
+                                      uint64_t to) {
+        return {samples.begin() + std::ptrdiff_t(from * channels),
+                samples.begin() + std::ptrdiff_t(to * channels)};
+    }
+
+    std::shared_ptr<engine::ManualAudioDevice> device = std::make_shared<engine::ManualAudioDevice>();
+    QTemporaryDir cache;
+    engine::EngineContext context{device, cache.path()};
+    std::unique_ptr<IEditor> editor = context.CreateEditor();
+};
+
+} // namespace echoloop::test
