@@ -13,10 +13,10 @@ namespace echoloop::engine {
 
 // What decoding a media file yields.
 struct DecodedMedia {
-    PcmPtr pcm;                          // the samples, at the file's own rate; >2 channels mixed to 2
-    std::shared_ptr<PeakPyramid> peaks;  // built while decoding
-    QString formatText;                  // see IFileInfo::GetFormatText
-    QString title;                       // from the tags, may be empty
+    PcmPtr pcm;                         // the samples, at the file's own rate; >2 channels mixed to 2
+    std::shared_ptr<PeakPyramid> peaks; // built while decoding
+    QString formatText;                 // see IFileInfo::GetFormatText
+    QString title;                      // from the tags, may be empty
 };
 
 struct DecodeOptions {

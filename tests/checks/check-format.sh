@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$1"
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h' | grep -v '^./build')
 [ -n "$files" ] || exit 0
-bad=$(echo "$files" | xargs clang-format --dry-run 2>&1 | grep -o '^[^:]*:[0-9]*' | cut -d: -f1 | sort -u || true)
+bad=$(echo "$files" | xargs clang-format --dry-run 2>&1 | grep -oE '^[^ :]+\.(cpp|h):[0-9]+:' | cut -d: -f1 | sort -u || true)
 if [ -n "$bad" ]; then
   echo "not formatted (run clang-format -i):"
   echo "$bad"

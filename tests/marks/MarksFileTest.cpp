@@ -35,10 +35,8 @@ const QString kChinese = QStringLiteral("[00:01.000]你好");
 
 TEST(MarksPathFor, ReplacesTheLastDotOfTheWholePath) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/home/u/lesson.mp3", "/home/u/lesson.lrc"},
-        {"/home/u/a.b.wav", "/home/u/a.b.lrc"},
-        {"/home/u/unit.3/track", "/home/u/unit.lrc"},
-        {"/home/u/track.", "/home/u/track.lrc"},
+        {"/home/u/lesson.mp3", "/home/u/lesson.lrc"}, {"/home/u/a.b.wav", "/home/u/a.b.lrc"},
+        {"/home/u/unit.3/track", "/home/u/unit.lrc"}, {"/home/u/track.", "/home/u/track.lrc"},
         {"/home/u/track", "/home/u/track.lrc"},
     };
     for (const auto& [media, marks] : cases) {

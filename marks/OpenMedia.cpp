@@ -1,0 +1,124 @@
+// Opening a recording: decode it into instance 1 and bring the marks, texts and regions into
+// line with the marks file beside it.
+#include "player/CRizeDUZuzerIvazidView.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "engine/IFileInfo.h"
+#include "engine/ISelection.h"
+#include "marks/OpenProgress.h"
+#include "marks/core/MarksFile.h"
+#include "player/IFrameHost.h"
+#include "player/IPrompts.h"
+#include "subtitles/core/LrcCodec.h"
+
+namespace {
+const char* const kOpenFilter =
+    "所有支持的声音文件|*.mp2;*.mpa;*.mp3;*.wav;*.vox;*.ogg;*.wma;*.cda|Mp3 files (*.mp3)|*.mp3|Wav files "
+    "(*.wav)|*.wav|Dialogic ADPCM files (*.vox)|*.vox|Ogg Vorbis files (*.ogg)|*.ogg|Window Media files "
+    "(*.wma)|*.wma|CD track (*.cda)|*.cda|";
+}
+
+void CRizeDUZuzerIvazidView::ShowFileInfo() {
+    SetPane(1, m_fileInfo->GetFormatText());
+    SetPane(0, m_mediaPath);
+    const uint32_t length = m_selection->GetLength();
+    SetPane(2, QString::asprintf("nSamples: %d", static_cast<int>(length)));
+    SetPane(3, QString::asprintf("Time: %.2f s", m_selection->SamplesToMs(length) / 1000.0));
+}
+
+void CRizeDUZuzerIvazidView::ClearSentenceStructures() {
+    m_lyrics.clear();
+    m_lyricIndex = 0;
+    m_hasLyrics = 0;
+    m_subtitleText.clear();
+    m_lyricHeader.clear();
+    ClearRegions();
+}
+
+bool CRizeDUZuzerIvazidView::OpenMediaFile() {
+    StopPlayback();
+    StopRecorder();
+
+    // On failure the path goes back to the file still loaded, so nothing points at the wrong file.
+    const auto fail = [this] {
+        m_mediaPath = m_loadedMediaPath;
+        return false;
+    };
+    if (!QFile(m_mediaPath).open(QIODevice::ReadOnly)) {
+        m_services.prompts->Message("无法打开该文件，请检查该文件是否存在。", "提示：",
+                                    IPrompts::Icon::Information);
+        return fail();
+    }
+
+    // Decode before anything of the open file is let go: a file that cannot be decoded leaves
+    // the learner's current recording, marks and texts exactly as they were.
+    m_speedPlayer->Stop();
+    OpenProgress progress(this, QFileInfo(m_mediaPath).fileName());
+    m_editor->SetOpenObserver(&progress);
+    try {
+        m_editor->Open(m_mediaPath, 0);
+    } catch (const EngineCancelled&) {
+        m_editor->SetOpenObserver(nullptr);
+        return fail();
+    } catch (const EngineError& error) {
+        m_editor->SetOpenObserver(nullptr);
+        m_services.prompts->Message(QString("无法打开该文件。\n%1").arg(QString::fromUtf8(error.what())),
+                                    "提示：", IPrompts::Icon::Information);
+        return fail();
+    }
+    m_editor->SetOpenObserver(nullptr);
+    m_loadedMediaPath = m_mediaPath;
+
+    m_markCount = 0;
+    m_speedPlayState = 1;
+    m_speed = 100;
+    m_clipCopied = 0;
+    ShowFileInfo();
+    if (m_services.frame)
+        m_services.frame->SetTitle("Echoloop");
+    m_fileLoaded = 1;
+    m_marksPath = echoloop::marks::MarksPathFor(m_mediaPath);
+    ClearSentenceStructures();
+
+    if (const auto bytes = echoloop::marks::ReadMarksFile(m_marksPath)) {
+        bool hasLyrics = false;
+        ReadLrcText(echoloop::marks::DecodeMarksBytes(*bytes), m_lyrics, m_lyricHeader, hasLyrics);
+        m_hasLyrics = hasLyrics;
+        m_subtitleText = m_lyricHeader;
+        MarksFromLyrics();
+        AddSentenceRegions();
+        m_editedItem = 0;
+        m_sentence = 1;
+        if (m_repeatMode && m_markCount >= 1 && !m_regionIds.isEmpty())
+            m_selection->SelectRegion(1);
+        m_selection->SetSelectionMode(m_repeatMode != 0);
+        m_selection->SetPosition(0);
+        if (m_visualType != 1)
+            m_editor->SetVisualization(1);
+    }
+
+    if (m_services.frame)
+        m_services.frame->AddRecentFile(m_mediaPath);
+    m_speedPlayer->SetFormat(m_fileInfo->GetSampleRate(), m_fileInfo->GetChannels());
+    return true;
+}
+
+void CRizeDUZuzerIvazidView::OnOpenFile() {
+    PromptSaveMarks();
+    const auto choice = m_services.prompts->OpenFile(kOpenFilter);
+    if (!choice)
+        return;
+    repaint();
+    m_mediaPath = choice->path;
+    OpenMediaFile();
+    m_playlistActive = 0;
+}
+
+void CRizeDUZuzerIvazidView::OpenRecentFile(const QString& path) {
+    m_mediaPath = path;
+    PromptSaveMarks();
+    if (OpenMediaFile())
+        m_playlistActive = 0;
+}

@@ -1,0 +1,247 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+#include "engine/IEditor.h"
+#include "player/ICommandTarget.h"
+#include "player/IViewTimers.h"
+#include "player/ViewServices.h"
+#include "subtitles/core/CLyric.h"
+
+class QProgressBar;
+class QSlider;
+class CEditorCallback;
+class CIterateDialog;
+class CDialogSilence;
+namespace echoloop::marks {
+struct MarkEdit;
+struct MarkEditContext;
+} // namespace echoloop::marks
+
+// The one window in which the program works: it owns the three engine instances, all player
+// state, the mark list with its companions, and the dialogs that carry settings. The feature
+// folders implement its operations (marks/, recording/, subtitles/); this header is the one list
+// of its state.
+class CRizeDUZuzerIvazidView : public QWidget, public ICommandTarget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxMarks = 900;
+
+    explicit CRizeDUZuzerIvazidView(const ViewServices& services, QWidget* parent = nullptr);
+    ~CRizeDUZuzerIvazidView() override;
+
+    /// Creates the engine instances and child controls and reads every setting. Once, GUI thread.
+    void OnInitialUpdate();
+    /// Stops everything, asks to save changed marks and writes the exit settings. Once.
+    void OnDestroy();
+    /// The file named on the command line; opened on the first tick.
+    void SetStartFile(const QString& path) { m_startFile = path; }
+    /// Recent-file command: prompt to save, open, leave the playlist on success.
+    void OpenRecentFile(const QString& path);
+    /// Places the engine control, progress bar, slider and subtitle area.
+    void LayoutChildren();
+    QWidget* EngineDisplay() const { return m_display; }
+
+    // ICommandTarget
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandUi& ui) override;
+
+    /// Every timer fire (1 title, 2 tick, 3 subtitle, 4 pause, 5 blink) ends here.
+    void OnTimer(int id);
+    /// Engine events 1, 2, 6, 11, 12 (through CEditorCallback).
+    void OnEditorEvent(int id, int arg);
+    /// Volume slider moved (position 0-65535, top is loud).
+    void OnVolumeSlider(int position);
+
+    // --- play-state operations ---
+    void StartPlayback();
+    void StopPlayback();
+    void PausePlayback();
+    void ResumePlayback();
+
+    // --- playback and repeat commands ---
+    void OnPlayPause();
+    void OnStop();
+    void OnBackToSentenceStart();
+    void OnRepeatToggle();
+    void OnSpeedStep(bool faster);
+    void OnRepeatSettings();
+    void StepSentence(bool backward);
+    void SelectCurrentSentence();
+    void PlaySentenceAtSpeed(bool showStatus);
+
+    // --- the tick ---
+    void Tick();
+    void FirstTickWork();
+    /// Opens the next playlist entry when asked to; the playlist itself is not built yet.
+    void AdvancePlaylist();
+    int PlaylistCount() const;
+
+    // --- marks ---
+    int FindSentence(uint32_t position) const;
+    void RebuildLyricsFromMarks();
+    void MarksFromLyrics();
+    void RebuildRegions();
+    /// RebuildRegions in its two halves: delete every engine region / add one per sentence.
+    void ClearRegions();
+    void AddSentenceRegions();
+    /// Writes the marks file; false when it could not be written (read-only, no folder, no path).
+    bool SaveMarks();
+    void OnSaveMarks();
+    void PromptSaveMarks();
+    void AutoSplit();
+    void OnSplitSettings();
+    void InsertMark();
+    void DeleteMark();
+
+    // --- opening ---
+    bool OpenMediaFile();
+    void OnOpenFile();
+    void ShowFileInfo();
+
+    // --- recording ---
+    void StartTake(bool withPrompt);
+    void BeginRecording();
+    void StopRecorder();
+    void ReplayTake();
+    void RestoreRecorderVolume();
+    void FinishFollowTake();
+    void OnRecordToggle();
+    void OnReplay();
+    void OnFollowReadToggle();
+    void OnRecordVolumeMode();
+    void OnSaveTake();
+
+    // --- subtitles (their bar and list come later; these keep the calls in place) ---
+    void FollowSentenceInList(int mode);
+    void StartSubtitleTimer();
+    void ToggleDictation(bool maximise, bool bar, bool repeat);
+    void ToggleSubtitleBar();
+
+    // --- display style and zoom ---
+    void OnVisualType(int type);
+
+    // ===== state (public so the feature folders' glue and the tests read it directly) =====
+    // player
+    int m_playState = 1;      // instance 1: 0 playing, 1 stopped, 2 paused
+    int m_speedPlayState = 1; // speed player: 0 playing, 1 stopped, 2 paused
+    int m_idle = 1;
+    int m_speed = 100;
+    int m_repeatMode = 0;
+    int m_repeatCount = 0;
+    int m_repeatTimes = 100;
+    int m_pausePercent = 0;
+    int m_sentence = 1;
+    int m_clipCopied = 0;
+    int m_tempoApplied = 0;
+    int m_pauseRunning = 0;
+    int m_pauseDone = 0;
+    int m_fileLoaded = 0;
+    int m_playlistActive = 0;
+    int m_advancePlaylist = 0;
+    QString m_mediaPath;
+    QString m_loadedMediaPath; // the file instance 1 holds; m_mediaPath returns to it after a failed open
+    QString m_startFile;
+
+    // marks and their companions
+    std::array<uint32_t, kMaxMarks> m_marks{};
+    int m_markCount = 0;
+    QVector<int> m_regionIds;
+    int m_marksDirty = 0;
+    QVector<CLyric> m_lyrics;
+    QString m_lyricHeader;
+    int m_hasLyrics = 0;
+    QString m_marksPath;
+    int m_lyricIndex = 0;
+    QString m_subtitleText;
+
+    // split parameters (members of the split dialog's data)
+    int m_noiseLevel = 4;
+    int m_minSentenceLength = 10000;
+    int m_splitWindow = 3500;
+
+    // engine and sound
+    std::unique_ptr<IEditor> m_editor;
+    ISelection* m_selection = nullptr;
+    IFileInfo* m_fileInfo = nullptr;
+    std::unique_ptr<IEditor> m_recorder;
+    std::unique_ptr<IEditor> m_speedPlayer;
+    std::unique_ptr<CEditorCallback> m_sink;
+    int m_volume = 65535;
+    int m_recVolume = 65535;
+    int m_recording = 0;
+    int m_followRead = 0;
+    int m_followReadSaved = 0;
+    int m_adjustRecVolume = 0;
+
+    // preferences mirrored in the view
+    int m_rememberWindowStyle = 1;
+    int m_openLibraryFolder = 0;
+    int m_globalSpeed = 0;
+    int m_speedStep = 10;
+    int m_unicodeText = 0;
+    int m_autoJump = 1;
+    int m_autoAdapt = 1;
+    int m_recordPrompt = 1;
+    int m_openFavouritesAtStart = 0;
+    int m_closeSubtitleWithDictation = 0;
+    int m_lrcNaming = 0;
+    QString m_downloadTool;
+    int m_visualType = 1;
+    int m_visualTypeAtStart = 1;
+
+    // display
+    int m_waveShare = 1000;
+    int m_listShare = 0;
+    QRect m_subtitleRect;
+    QFont m_barFont;
+    QFont m_editFont;
+    int m_barFontHeight = -16; // the LOGFONT height the bar height is derived from
+    unsigned m_barColor = 0;
+    unsigned m_editColor = 0;
+    unsigned m_backColor = 0;
+    unsigned m_barBackColor = 0;
+    QIcon m_iconA; // shown while the window is visible
+    QIcon m_iconB; // shown while it is hidden; the two alternate as the window's icon while running
+    int m_labelEditActive = 0;
+    int m_editedItem = 0;
+    int m_dictationMode = 0;
+    int m_subtitleBar = 0;
+    QString m_saying;
+
+    // the tick's own memory
+    bool m_firstTickDone = false;
+    bool m_hadFocus = false;
+    int m_iconPhase = 0;
+    int m_tickCount = 0;
+
+    ViewServices m_services;
+    QWidget* m_display = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QSlider* m_volumeSlider = nullptr;
+
+private:
+    void ReadSettings();
+    void WriteExitSettings();
+    void SetPane(int pane, const QString& text);
+    void KillTimerIfRunning(int id);
+    bool TimerRunning(int id) const;
+    void StartPauseTimer(uint32_t ms);
+    void ClearSentenceStructures();
+    echoloop::marks::MarkEditContext MarkContext() const;
+    void FinishMarkEdit(const echoloop::marks::MarkEdit& edit);
+    std::unique_ptr<IViewTimers> m_ownTimers; // real timers when none were given
+    IViewTimers* m_timers = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};

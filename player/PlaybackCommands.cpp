@@ -1,0 +1,268 @@
+// Playback and repeat commands: play/pause, stop, stepping, back to start, repeat mode, speed.
+#include "player/CRizeDUZuzerIvazidView.h"
+
+#include "app/core/ISettingsStore.h"
+#include "engine/IEffects.h"
+#include "engine/ISelection.h"
+#include "player/CIterateDialog.h"
+#include "player/IFrameHost.h"
+#include "player/IPrompts.h"
+#include "player/core/RepeatMath.h"
+
+namespace {
+constexpr int64_t kNormalModeStep = 105000; // frames a step moves without marks
+}
+
+void CRizeDUZuzerIvazidView::OnPlayPause() {
+    if (m_fileLoaded) {
+        if (m_speed == 100) {
+            switch (m_playState) {
+            case 0:
+                PausePlayback();
+                break;
+            case 1:
+                m_repeatCount = 0;
+                StopRecorder();
+                StartPlayback();
+                break;
+            case 2:
+                StopRecorder();
+                ResumePlayback();
+                break;
+            }
+            SetPane(4, m_playState == 2 ? "暂停" : "播放");
+        } else {
+            switch (m_speedPlayState) {
+            case 0:
+                m_speedPlayer->Pause();
+                m_speedPlayState = 2;
+                m_idle = 1;
+                break;
+            case 1:
+                m_repeatCount = 0;
+                StopRecorder();
+                m_speedPlayer->Play(1);
+                m_speedPlayState = 0;
+                m_idle = 0;
+                break;
+            case 2:
+                StopRecorder();
+                m_speedPlayer->Resume();
+                m_speedPlayState = 0;
+                m_idle = 0;
+                break;
+            }
+            SetPane(4, m_speedPlayState == 2 ? QString("暂停") : QString::number(m_speed) + "%");
+        }
+        FollowSentenceInList(0);
+        return;
+    }
+    // Without a file the playlist would start here; it has no entries until it exists.
+}
+
+void CRizeDUZuzerIvazidView::OnStop() {
+    StopPlayback();
+    m_speedPlayer->Stop();
+    m_speedPlayState = 1;
+    StopRecorder();
+    if (m_repeatMode) {
+        if (m_markCount == 0) {
+            m_selection->SetSelStart(0);
+            m_selection->SetSelEnd(m_selection->GetLength());
+        } else {
+            m_sentence = 1;
+            if (!m_regionIds.isEmpty())
+                m_selection->SelectRegion(m_regionIds[0]);
+            KillTimerIfRunning(4);
+            m_pauseDone = m_pauseRunning = 0;
+        }
+    }
+    m_selection->SetSelectionMode(m_repeatMode != 0);
+    m_selection->SetPosition(0);
+    FollowSentenceInList(0);
+    SetPane(4, "");
+}
+
+void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
+    const uint32_t p = m_selection->GetPosition();
+    StopPlayback();
+    StopRecorder();
+    m_speedPlayer->Stop();
+    m_speedPlayState = 1;
+
+    if (m_repeatMode) {
+        m_sentence += backward ? -1 : 1;
+        if (m_sentence < 1 || m_sentence >= m_markCount)
+            m_sentence = 1;
+        if (m_markCount > 0 && m_sentence - 1 < m_regionIds.size())
+            m_selection->SelectRegion(m_regionIds[m_sentence - 1]);
+        m_repeatCount = 0;
+        m_clipCopied = 0;
+        if (!m_globalSpeed)
+            m_speed = 100;
+        KillTimerIfRunning(4);
+        m_pauseDone = m_pauseRunning = 0;
+    } else {
+        m_selection->SetSelectionMode(false);
+        if (m_markCount >= 3) {
+            const int k = FindSentence(p);
+            uint32_t target;
+            if (!backward)
+                target = m_marks[std::min(k, m_markCount - 1)];
+            else
+                target = k >= 2 ? m_marks[k - 2] : m_marks[0];
+            m_selection->SetPosition(target);
+        } else {
+            int64_t target = int64_t(p) + (backward ? -kNormalModeStep : kNormalModeStep);
+            if (target > int64_t(m_selection->GetLength()) || target < 1)
+                target = 1;
+            m_selection->SetPosition(static_cast<uint32_t>(target));
+        }
+    }
+
+    if (m_speed == 100)
+        StartPlayback();
+    else
+        PlaySentenceAtSpeed(true);
+    FollowSentenceInList(m_services.frame && m_services.frame->IsSplitDisplay() ? 0 : 1);
+}
+
+void CRizeDUZuzerIvazidView::OnBackToSentenceStart() {
+    const uint32_t p = m_selection->GetPosition();
+    StopPlayback();
+    KillTimerIfRunning(3);
+    StopRecorder();
+    if (!m_repeatMode) {
+        if (m_markCount > 2) {
+            const int k = FindSentence(p);
+            m_selection->SetPosition(k > 0 ? m_marks[k - 1] : 0);
+        }
+        StartPlayback();
+        return;
+    }
+    // The replay that follows counts the play again, so this one must not use up a repetition.
+    m_repeatCount -= 1;
+    KillTimerIfRunning(4);
+    m_pauseRunning = m_pauseDone = 0;
+    if (m_speed == 100)
+        StartPlayback();
+    else
+        PlaySentenceAtSpeed(true);
+}
+
+void CRizeDUZuzerIvazidView::OnRepeatToggle() {
+    m_repeatMode = !m_repeatMode;
+    StopRecorder();
+    m_speedPlayer->Stop();
+    m_speedPlayState = 1;
+    if (!m_fileLoaded)
+        return; // the playlist would be started here once it exists
+    if (m_repeatMode) {
+        SelectCurrentSentence();
+    } else {
+        m_selection->SetSelectionMode(false);
+        m_speed = 100;
+    }
+    if (m_playState == 2)
+        ResumePlayback();
+    else
+        StartPlayback();
+    SetPane(4, "播放");
+}
+
+void CRizeDUZuzerIvazidView::SelectCurrentSentence() {
+    if (!m_repeatMode) {
+        StartSubtitleTimer();
+        return;
+    }
+    m_selection->SetSelectionMode(true);
+    if (m_markCount == 0) {
+        m_repeatCount = 0;
+        m_selection->SetSelStart(0);
+        m_selection->SetSelEnd(m_selection->GetLength());
+        m_selection->SetPosition(0);
+    } else {
+        const int k = std::max(1, FindSentence(m_selection->GetPosition()));
+        m_sentence = k;
+        m_repeatCount = 0;
+        if (k - 1 < m_regionIds.size())
+            m_selection->SelectRegion(m_regionIds[k - 1]);
+    }
+    m_clipCopied = 0;
+    if (!m_globalSpeed)
+        m_speed = 100;
+    if (m_speedPlayer->GetState() != 0) {
+        m_speedPlayer->Stop();
+        m_speedPlayState = 1;
+        if (m_speed == 100)
+            StartPlayback();
+        else
+            PlaySentenceAtSpeed(true);
+    }
+    StartSubtitleTimer();
+}
+
+void CRizeDUZuzerIvazidView::OnSpeedStep(bool faster) {
+    if (!m_repeatMode || m_markCount == 0)
+        return;
+    if (!m_clipCopied && !m_globalSpeed)
+        m_speed = 100;
+    const echoloop::player::SpeedStep step = faster ? echoloop::player::FasterSpeed(m_speed, m_speedStep)
+                                                    : echoloop::player::SlowerSpeed(m_speed, m_speedStep);
+    m_speed = step.speed;
+    if (step.stepped)
+        m_tempoApplied = 0;
+    if (m_repeatCount > 0)
+        m_repeatCount -= 1;
+    PlaySentenceAtSpeed(true);
+}
+
+void CRizeDUZuzerIvazidView::PlaySentenceAtSpeed(bool showStatus) {
+    if (!m_repeatMode || m_markCount == 0)
+        return;
+    if (m_speedPlayer->GetState() != 0) {
+        m_speedPlayer->Stop();
+        m_speedPlayState = 1;
+    }
+    StopPlayback();
+    StopRecorder();
+    if (m_speed == 100) {
+        StartPlayback();
+        return;
+    }
+    if (!m_clipCopied) {
+        m_editor->Copy();
+        m_clipCopied = 1;
+        m_tempoApplied = 0;
+    }
+    if (!m_tempoApplied) {
+        ISelection& speedSelection = m_speedPlayer->GetSelection();
+        speedSelection.SetSelectionMode(true);
+        speedSelection.SetSelStart(0);
+        speedSelection.SetSelEnd(speedSelection.GetLength());
+        m_speedPlayer->Paste();
+        m_speedPlayer->GetEffects().SetTempo(static_cast<float>(m_speed));
+        // The stretched copy is longer or shorter than the pasted one: play all of it.
+        speedSelection.SetSelStart(0);
+        speedSelection.SetSelEnd(speedSelection.GetLength());
+        m_tempoApplied = 1;
+    }
+    m_speedPlayer->Play(1);
+    m_repeatCount += 1;
+    m_speedPlayState = 0;
+    m_idle = 0;
+    StartSubtitleTimer();
+    if (showStatus)
+        SetPane(4, QString::number(m_speed) + "%");
+}
+
+void CRizeDUZuzerIvazidView::OnRepeatSettings() {
+    CIterateDialog dialog(m_repeatTimes, m_pausePercent, this);
+    if (m_services.prompts->RunDialog(dialog)) {
+        m_repeatTimes = dialog.Times();
+        m_pausePercent = dialog.Interval();
+        m_services.settings->Write(Keys::IterateTimes, m_repeatTimes);
+        m_services.settings->Write(Keys::IterateInterval, m_pausePercent);
+    }
+    m_labelEditActive = 0;
+}

@@ -1,0 +1,107 @@
+// Takes of the learner's voice: recording by hand and in the pause after each play, the voice
+// check, replay, and the take volume.
+#include "player/CRizeDUZuzerIvazidView.h"
+
+#include <QSlider>
+
+#include "engine/IMixerLine.h"
+#include "engine/ISelection.h"
+#include "engine/ISoundPlayer.h"
+#include "recording/core/VoiceCheck.h"
+
+void CRizeDUZuzerIvazidView::StartTake(bool withPrompt) {
+    ISelection& selection = m_recorder->GetSelection();
+    selection.SetSelectionMode(true);
+    selection.SetSelStart(0);
+    selection.SetSelEnd(selection.GetLength());
+    m_recorder->Delete();
+    if (withPrompt && m_recordPrompt && m_services.sounds)
+        m_services.sounds->PlayResource("WAVE_START");
+    BeginRecording();
+}
+
+void CRizeDUZuzerIvazidView::BeginRecording() {
+    m_recorder->Record(1);
+    m_recording = 1;
+    SetPane(4, "录音");
+}
+
+void CRizeDUZuzerIvazidView::StopRecorder() {
+    if (m_recorder->GetState() != 0) {
+        m_recorder->Stop();
+        m_recording = 0;
+    }
+    m_recorder->GetOutputLine().SetVolume(m_volume);
+}
+
+void CRizeDUZuzerIvazidView::ReplayTake() {
+    m_recorder->GetOutputLine().SetVolume(m_recVolume);
+    m_recorder->Play(1);
+    m_recording = 0;
+    SetPane(4, "回放");
+}
+
+void CRizeDUZuzerIvazidView::RestoreRecorderVolume() {
+    m_recorder->GetOutputLine().SetVolume(m_volume);
+}
+
+void CRizeDUZuzerIvazidView::FinishFollowTake() {
+    StopRecorder();
+    ISelection& selection = m_recorder->GetSelection();
+    const uint32_t length = selection.GetLength();
+    const auto window = echoloop::recording::FollowTakeWindow(length);
+    if (!window)
+        return;
+    selection.SetSelectionMode(true);
+    selection.SetSelStart(window->start);
+    selection.SetSelEnd(window->end);
+    bool voiced;
+    {
+        const auto samples = m_recorder->GetSamples(window->n);
+        voiced = echoloop::recording::HasVoice(samples->data(), static_cast<uint32_t>(samples->size()));
+    }
+    if (!voiced)
+        return;
+    selection.SetSelStart(500);
+    selection.SetSelEnd(selection.GetLength());
+    ReplayTake();
+}
+
+void CRizeDUZuzerIvazidView::OnRecordToggle() {
+    if (m_playState == 0)
+        PausePlayback();
+    m_recording = !m_recording;
+    m_recorder->Stop();
+    if (m_recording)
+        StartTake(false);
+    else
+        ReplayTake(); // a manual take is always played back, voiced or not
+}
+
+void CRizeDUZuzerIvazidView::OnReplay() {
+    if (m_playState == 0)
+        PausePlayback();
+    m_recorder->Stop();
+    ReplayTake();
+}
+
+void CRizeDUZuzerIvazidView::OnFollowReadToggle() {
+    m_followRead = !m_followRead;
+    if (!m_followRead && m_repeatMode)
+        StopRecorder();
+}
+
+void CRizeDUZuzerIvazidView::OnRecordVolumeMode() {
+    m_adjustRecVolume = !m_adjustRecVolume;
+    QSignalBlocker block(m_volumeSlider);
+    if (m_adjustRecVolume) {
+        OnStop();
+        m_followReadSaved = m_followRead;
+        m_volumeSlider->setValue(65535 - m_recVolume);
+        m_timers->SetTimer(5, 500);
+    } else {
+        m_timers->KillTimer(5);
+        m_followRead = m_followReadSaved;
+        m_volumeSlider->setValue(65535 - m_volume);
+    }
+}

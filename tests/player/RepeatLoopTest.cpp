@@ -1,0 +1,195 @@
+#include <cmath>
+#include <gtest/gtest.h>
+#include <QFile>
+
+#include "engine/ISelection.h"
+#include "tests/player/ViewHarness.h"
+
+using echoloop::test::ViewHarness;
+
+namespace {
+constexpr int kPlayPause = 30000, kNext = 30001, kPrevious = 30002, kRepeat = 30008, kBackToStart = 30022,
+              kSlower = 30023;
+
+// Four sentences of 3 s each in a 12 s recording (the last ends 200 frames before the end).
+struct Lesson {
+    explicit Lesson(ViewHarness& h, int times, int interval, int follow = 0) : h(h) {
+        h.settings->WriteInt("ITERATE", "TIMES", times);
+        h.settings->WriteInt("ITERATE", "INTERVAL", interval);
+        h.settings->WriteInt("RECORD", "FOLLOW", follow);
+        h.Start();
+        const QString path = h.MakeWav("lesson.wav", 12);
+        QFile lrc(h.Path("lesson.lrc"));
+        EXPECT_TRUE(lrc.open(QIODevice::WriteOnly));
+        lrc.write("[00:00.000]a\r\n[00:03.000]b\r\n[00:06.000]c\r\n[00:09.000]d\r\n");
+        lrc.close();
+        EXPECT_TRUE(h.Open(path));
+    }
+    ViewHarness& h;
+};
+
+std::vector<int16_t> Tone(int frames, int amplitude) {
+    std::vector<int16_t> samples(frames);
+    for (int i = 0; i < frames; ++i)
+        samples[i] = static_cast<int16_t>(amplitude * std::sin(2 * M_PI * 300.0 * i / 44100));
+    return samples;
+}
+} // namespace
+
+TEST(RepeatLoop, OnePlayThenAZeroPauseThenTheNextSentence) {
+    ViewHarness h;
+    Lesson lesson(h, 1, 0);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    EXPECT_EQ(v.m_repeatMode, 1);
+    EXPECT_EQ(v.m_selection->GetSelStart(), 0u);
+    EXPECT_EQ(v.m_selection->GetSelEnd(), 132300u);
+    EXPECT_EQ(h.frame.panes[4], "播放");
+    h.Advance(3100);
+    EXPECT_EQ(v.m_sentence, 2);
+    EXPECT_EQ(v.m_selection->GetSelStart(), 132300u);
+    EXPECT_EQ(v.m_editor->GetState(), 1);
+}
+
+TEST(RepeatLoop, PauseBetweenPlaysFollowsTheSpeedButNotAfterTheLast) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 100);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    // Two steps of 10 % down: the sentence now plays stretched from the speed player.
+    v.OnCommand(kSlower);
+    v.OnCommand(kSlower);
+    EXPECT_EQ(v.m_speed, 80);
+    EXPECT_EQ(h.frame.panes[4], "80%");
+    EXPECT_EQ(v.m_speedPlayer->GetState(), 1);
+    EXPECT_NEAR(double(v.m_speedPlayer->GetSelection().GetLength()), 132300 * 100.0 / 80, 132300 * 0.02);
+    EXPECT_EQ(v.m_repeatCount, 1);
+
+    h.Advance(3800);
+    EXPECT_EQ(h.timers.Interval(4), 3750); // a 3 s sentence at 80 % and INTERVAL 100
+    h.Advance(3800);
+    EXPECT_EQ(v.m_repeatCount, 2);
+    EXPECT_EQ(v.m_speedPlayer->GetState(), 1);
+    h.Advance(3800);
+    EXPECT_EQ(h.timers.Interval(4), 3000); // after the last play the speed does not count
+    h.Advance(3100);
+    EXPECT_EQ(v.m_sentence, 2);
+    EXPECT_EQ(v.m_speed, 100); // a new sentence starts at normal speed
+}
+
+TEST(RepeatLoop, StepsWrapAroundInRepeatMode) {
+    ViewHarness h;
+    Lesson lesson(h, 10, 0);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    v.OnCommand(kPrevious);
+    EXPECT_EQ(v.m_sentence, 1);
+    for (int k = 2; k <= 4; ++k) {
+        v.OnCommand(kNext);
+        EXPECT_EQ(v.m_sentence, k);
+    }
+    EXPECT_EQ(v.m_selection->GetSelStart(), 396900u);
+    v.OnCommand(kNext);
+    EXPECT_EQ(v.m_sentence, 1);
+    EXPECT_EQ(v.m_repeatCount, 1);
+}
+
+TEST(RepeatLoop, NormalModeWithoutMarksStepsByAFixedAmountAndWraps) {
+    ViewHarness h;
+    h.Start();
+    ASSERT_TRUE(h.Open(h.MakeWav("plain.wav", 10)));
+    auto& v = *h.view;
+    v.OnCommand(kNext);
+    EXPECT_EQ(v.m_selection->GetPosition(), 105000u);
+    v.m_selection->SetPosition(400000);
+    v.OnCommand(kNext);
+    EXPECT_EQ(v.m_selection->GetPosition(), 1u);
+}
+
+TEST(RepeatLoop, BackToStartKeepsTheRemainingCount) {
+    ViewHarness h;
+    Lesson lesson(h, 5, 0);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    h.Advance(3100 * 2); // two plays
+    const int count = v.m_repeatCount;
+    h.Advance(1000);
+    v.OnCommand(kBackToStart);
+    EXPECT_EQ(v.m_repeatCount, count);
+    EXPECT_EQ(v.m_selection->GetPosition(), 0u);
+}
+
+TEST(RepeatLoop, SlowerAtTheSlowestEndRestartsWithTheCountReduced) {
+    ViewHarness h;
+    Lesson lesson(h, 5, 0);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    for (int i = 0; i < 4; ++i)
+        v.OnCommand(kSlower);
+    EXPECT_EQ(v.m_speed, 60);
+    const int count = v.m_repeatCount;
+    v.OnCommand(kSlower);
+    EXPECT_EQ(v.m_speed, 60);
+    EXPECT_EQ(v.m_repeatCount, count); // one taken off, one added by the restart
+    EXPECT_EQ(v.m_speedPlayState, 0);
+}
+
+TEST(FollowRead, ASilentTakeIsNotPlayedBackAndTheSentenceReplays) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 100, 1);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    h.Advance(3100);
+    EXPECT_EQ(h.sounds.resources, QStringList{"WAVE_START"});
+    EXPECT_EQ(v.m_recorder->GetState(), 2);
+    EXPECT_EQ(h.frame.panes[4], "录音");
+    h.Advance(3100);
+    EXPECT_EQ(v.m_recorder->GetState(), 0);
+    EXPECT_EQ(v.m_editor->GetState(), 1);
+    EXPECT_EQ(v.m_repeatCount, 2);
+}
+
+TEST(FollowRead, AVoicedTakeIsPlayedBackFromSample500First) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 100, 1);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    h.device->SetInputSamples(Tone(44100 * 4, 6000));
+    h.Advance(3100);
+    h.Advance(3100);
+    EXPECT_EQ(v.m_recorder->GetState(), 1);
+    EXPECT_EQ(h.frame.panes[4], "回放");
+    EXPECT_EQ(v.m_recorder->GetSelection().GetSelStart(), 500u);
+    EXPECT_EQ(v.m_editor->GetState(), 0);
+    h.Advance(3200); // the take ends, then the sentence plays again
+    EXPECT_EQ(v.m_editor->GetState(), 1);
+}
+
+TEST(FollowRead, TakeVolumeIsKeptAsAPercentageOfThePlaybackVolume) {
+    ViewHarness h;
+    h.settings->WriteInt("VIEW", "RECVOLUME", 150);
+    h.Start();
+    EXPECT_EQ(h.view->m_recVolume, 65535); // 150 % of full volume is capped
+    h.view->OnVolumeSlider(65535 - 50000);
+    EXPECT_EQ(h.view->m_volume, 50000);
+    h.Destroy();
+    EXPECT_EQ(h.settings->ReadInt("VIEW", "RECVOLUME", 0), 131);
+}
+
+TEST(PlayPause, TogglesBetweenPlayingAndPaused) {
+    ViewHarness h;
+    Lesson lesson(h, 5, 0);
+    auto& v = *h.view;
+    v.OnCommand(kPlayPause);
+    EXPECT_EQ(v.m_playState, 0);
+    EXPECT_EQ(h.frame.panes[4], "播放");
+    h.Advance(500);
+    v.OnCommand(kPlayPause);
+    EXPECT_EQ(v.m_playState, 2);
+    EXPECT_EQ(h.frame.panes[4], "暂停");
+    const uint32_t at = v.m_selection->GetPosition();
+    EXPECT_NEAR(double(at), 22050, 2205);
+    v.OnCommand(kPlayPause);
+    EXPECT_EQ(v.m_playState, 0);
+    EXPECT_EQ(v.m_selection->GetPosition(), at);
+}
