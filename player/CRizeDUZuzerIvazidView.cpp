@@ -153,6 +153,10 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     m_sentence = 1;
 
     ReadSettings();
+    // Children made after the view was shown stay hidden until told otherwise.
+    m_display->show();
+    m_progress->show();
+    m_volumeSlider->show();
 
     m_timers->SetTimer(1, 15000);
     m_timers->SetTimer(2, 50);

@@ -46,7 +46,10 @@ TEST(AutoSplit, CutsToneBurstsAtTheirPausesAndRebuildsTextsAndRegions) {
     v.OnCommand(kSaveMarks);
     const uint32_t second = v.m_marks[1];
     ASSERT_TRUE(h.Open(h.Path("bursts.wav")));
-    EXPECT_EQ(v.m_markCount, marks);
+    // Reading may add its own end mark 200 frames before the end when the last pause mark lies
+    // well before it; every mark that was saved comes back.
+    EXPECT_GE(v.m_markCount, marks);
+    EXPECT_LE(v.m_markCount, marks + 1);
     EXPECT_NEAR(double(v.m_marks[1]), double(second), 45); // through milliseconds and back
 }
 
@@ -124,7 +127,7 @@ TEST(ManualMarks, FirstInsertionThenSplitThenMergeKeepTextsAndRegionsInStep) {
     ASSERT_TRUE(h.Open(h.Path("plain.wav")));
     EXPECT_EQ(v.m_markCount, 3);
     EXPECT_EQ(v.m_marks[0], 0u);
-    EXPECT_EQ(v.m_marks[1], q);
+    EXPECT_EQ(v.m_marks[1], 299968u); // 300000 frames are 6802 ms, which are 299968 frames
     EXPECT_EQ(v.m_lyrics[0].m_text, "first second");
     EXPECT_TRUE(ReadBytes(h.Path("plain.lrc")).startsWith("\r\n[00:00.000]first second\r\n"));
 }

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QHash>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QStringList>
+#include <QUrl>
+#include <array>
+#include <functional>
+
+#include "player/ICommandTarget.h"
+#include "player/IFrameHost.h"
+
+class ISettingsStore;
+class ISoundPlayer;
+class IPrompts;
+class IHotkeyService;
+class IFrameView;
+class CDlgStep;
+class QLabel;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+class QToolBar;
+
+// The program's top-level window: menu 128, toolbar 128 at the bottom, the five status panes,
+// the tray icon, and the display modes (mini, split, tray). Commands go to the frame's own
+// handlers first and then to the view; an id nobody handles is disabled.
+class CMainFrame : public QMainWindow, public IFrameHost {
+    Q_OBJECT
+
+public:
+    static constexpr int kPaneCount = 5;
+    static constexpr int kFirstPaneId = 61208;
+
+    CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeyService& hotkeys, IPrompts& prompts,
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    /// Makes view the central widget and the second command target. Once, before showing.
+    void SetView(IFrameView* view);
+    /// Places and shows the window as the stored VIEW placement says (first run: 772x333 centred).
+    void ShowWithPlacement();
+    /// Opens web pages and the user guide; tests replace the desktop's handler.
+    void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
+
+    /// Runs command id as its menu item would; false when no target handles it. GUI thread.
+    bool RunCommand(int id);
+    /// The enabled and checked state the item of id shows now.
+    ICommandTarget::CommandUi CommandState(int id);
+    /// The action of command id (menu, toolbar or shortcut), null when it has none.
+    QAction* CommandAction(int id) const;
+    /// Binds key to command id and shows keyText after the tab of its menu item.
+    void SetCommandShortcut(int id, const QKeySequence& key, const QString& keyText);
+    /// The recent-file list, newest first.
+    const QStringList& RecentFiles() const { return m_recentFiles; }
+    QToolBar* ToolBar() const { return m_wndToolBar; }
+    /// The frame-less top-level window that holds the toolbar in mini display.
+    QWidget* MiniWindow() const { return m_miniWindow; }
+    QSystemTrayIcon* TrayIcon() const { return m_trayIcon; }
+    const QIcon& ShownIcon() const { return m_iconShown; }
+    const QIcon& HiddenIcon() const { return m_iconHidden; }
+
+    // IFrameHost
+    void SetPaneText(int pane, const QString& text) override;
+    QString PaneText(int pane) const override;
+    void SetPaneWidth(int pane, int width, bool stretch) override;
+    void SetTitle(const QString& title) override;
+    void AddRecentFile(const QString& path) override;
+    bool IsSplitDisplay() const override { return m_splitDisplay; }
+    void SetBigIcon(const QIcon& icon) override;
+    bool HasFocus() const override;
+
+    // The display-mode state, read by the view and the tests.
+    bool m_hotKeysEnabled = false;
+    bool m_miniDisplay = false;
+    bool m_splitDisplay = false;
+    int m_stepPhase = 0;
+    bool m_trayIconAdded = false;
+    bool m_savedPlaylistActive = false;
+    CDlgStep* m_stepDlg;
+
+    /// The tray icon's left button (restore) and right button (hide to the tray).
+    void OnTrayLeftButton();
+    void OnTrayRightButton();
+
+signals:
+    /// The frame has closed: placement and the view's exit settings are written.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildToolBar();
+    void BuildStatusBar();
+    void BuildShortcuts();
+    QAction* EnsureAction(int id, const QString& text);
+    void RebuildRecentMenu();
+    void UpdateActions(const QList<QAction*>& actions);
+    bool OwnCommand(int id);
+    bool OwnUpdate(int id, ICommandTarget::CommandUi& ui) const;
+    void Dispatch(int id);
+
+    // display modes and placement
+    void ToggleMiniDisplay();
+    void ToggleSplitDisplay();
+    void EnterTray();
+    void MoveBand(bool down);
+    void DockToolBar();
+    void SetTrayIcon(const QIcon& icon);
+    void SetHotKeys(bool on);
+    void ToggleHotKeys();
+    void PlaceOuter(const QRect& outer);
+    void CentreOnScreen();
+    QRect ScreenRect() const;
+    void WritePlacement();
+    void OpenHelp();
+
+    ISettingsStore& m_settings;
+    ISoundPlayer& m_sounds;
+    IHotkeyService& m_hotkeys;
+    IPrompts& m_prompts;
+    IFrameView* m_view = nullptr;
+    std::function<void(const QUrl&)> m_openUrl;
+
+    QHash<int, QAction*> m_actions;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentAnchor = nullptr; // the separator after the recent-file items
+    QList<QAction*> m_recentActions;
+    QStringList m_recentFiles;
+    QToolBar* m_wndToolBar = nullptr;
+    bool m_toolBarWanted = true;
+    QWidget* m_miniWindow = nullptr;
+    std::array<QLabel*, kPaneCount> m_panes{};
+    QSystemTrayIcon* m_trayIcon = nullptr;
+    QIcon m_iconShown;
+    QIcon m_iconHidden;
+    QTimer* m_idleTimer = nullptr;
+    bool m_closed = false;
+};

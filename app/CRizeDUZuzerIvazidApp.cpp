@@ -1,0 +1,155 @@
+#include "app/CRizeDUZuzerIvazidApp.h"
+
+#include <QCommandLineParser>
+#include <QMessageBox>
+#include <cstdio>
+#include <exception>
+
+#include "app/CMainFrame.h"
+#include "app/NullHotkeyService.h"
+#include "app/QtPrompts.h"
+#include "app/ViewBridge.h"
+#include "app/core/SettingsStore.h"
+#include "engine/EngineContext.h"
+#include "engine/EngineError.h"
+#include "player/CRizeDUZuzerIvazidView.h"
+#include "player/ViewServices.h"
+
+CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QStringLiteral("echoloop"));
+    setApplicationVersion(QStringLiteral(ECHOLOOP_VERSION));
+    setOrganizationName(QStringLiteral("echoloop"));
+    // The window may sit in the tray or in mini display with nothing shown; closing the frame ends it.
+    setQuitOnLastWindowClosed(false);
+}
+
+CRizeDUZuzerIvazidApp::~CRizeDUZuzerIvazidApp() {
+    // The view goes with the frame, before the engine it plays through.
+    m_frame.reset();
+    m_bridge.reset();
+    m_engine.reset();
+}
+
+namespace {
+// The options every run understands; --help and --version are answered before any window exists.
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help{parser.addHelpOption()};
+    QCommandLineOption version{parser.addVersionOption()};
+    CommandLine() {
+        parser.setApplicationDescription(
+            QStringLiteral("Echoloop: a sentence-by-sentence player for language learners."));
+        parser.addPositionalArgument(QStringLiteral("FILE"),
+                                     QStringLiteral("An audio file to open at start."),
+                                     QStringLiteral("[FILE]"));
+    }
+};
+} // namespace
+
+int CRizeDUZuzerIvazidApp::InfoOnly(int argc, char** argv) {
+    bool asked = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        asked = asked || arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+                arg == "--version";
+    }
+    if (!asked)
+        return -1;
+    QCoreApplication core(argc, argv);
+    core.setApplicationName(QStringLiteral("echoloop"));
+    core.setApplicationVersion(QStringLiteral(ECHOLOOP_VERSION));
+    CommandLine line;
+    if (!line.parser.parse(core.arguments())) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line.parser.errorText()));
+        return 2;
+    }
+    if (line.parser.isSet(line.version)) {
+        std::printf("%s %s\n", qUtf8Printable(core.applicationName()),
+                    qUtf8Printable(core.applicationVersion()));
+        return 0;
+    }
+    std::fputs(qUtf8Printable(line.parser.helpText()), stdout);
+    return 0;
+}
+
+int CRizeDUZuzerIvazidApp::InitInstance() {
+    CommandLine line;
+    QCommandLineParser& parser = line.parser;
+    const QCommandLineOption& help = line.help;
+    const QCommandLineOption& version = line.version;
+    if (!parser.parse(arguments())) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qUtf8Printable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", qUtf8Printable(applicationName()), qUtf8Printable(applicationVersion()));
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "echoloop: only one file can be named\n");
+        return 2;
+    }
+    m_startCommand = files.isEmpty() || files.first().isEmpty() ? 0 : 1;
+    if (m_startCommand == 1)
+        m_startFile = files.first();
+
+    m_settings = std::make_unique<SettingsStore>();
+    m_engine =
+        std::make_unique<echoloop::engine::EngineContext>(echoloop::engine::CreateDefaultAudioDevice());
+    m_prompts = std::make_unique<QtPrompts>();
+    m_hotkeys = std::make_unique<echoloop::app::NullHotkeyService>();
+    m_frame = std::make_unique<CMainFrame>(*m_settings, m_engine->Sounds(), *m_hotkeys, *m_prompts);
+    m_prompts->SetParent(m_frame.get());
+    setWindowIcon(m_frame->windowIcon());
+
+    ViewServices services;
+    services.engine = m_engine.get();
+    services.settings = m_settings.get();
+    services.prompts = m_prompts.get();
+    services.sounds = &m_engine->Sounds();
+    services.frame = m_frame.get();
+    m_pView = new CRizeDUZuzerIvazidView(services, m_frame.get());
+    m_pView->SetStartFile(m_startFile);
+    m_bridge = std::make_unique<echoloop::app::ViewBridge>(*m_pView);
+    m_frame->SetView(m_bridge.get());
+    connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    m_frame->ShowWithPlacement();
+    m_pView->OnInitialUpdate();
+    return -1;
+}
+
+int CRizeDUZuzerIvazidApp::Run() {
+    const int early = InitInstance();
+    if (early >= 0)
+        return early;
+    return exec();
+}
+
+bool CRizeDUZuzerIvazidApp::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const EngineError& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+void CRizeDUZuzerIvazidApp::ShowError(const QString& text) {
+    // A second failure while the first box is open goes to stderr instead of stacking boxes.
+    if (m_reporting) {
+        std::fprintf(stderr, "echoloop: %s\n", qUtf8Printable(text));
+        return;
+    }
+    m_reporting = true;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Echoloop"), text, QMessageBox::Ok, activeWindow());
+    box.exec();
+    m_reporting = false;
+}

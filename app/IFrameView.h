@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include "player/ICommandTarget.h"
+
+class QWidget;
+
+// What the main frame needs of the view besides its commands: its window, its life-cycle calls,
+// and the few of its states that the display modes act on. Lets the frame run with a test view.
+class IFrameView : public ICommandTarget {
+public:
+    /// The view's window, which becomes the frame's central widget.
+    virtual QWidget* Widget() = 0;
+    /// Once, after the frame is shown. GUI thread.
+    virtual void OnInitialUpdate() = 0;
+    /// Once, when the frame closes, before the window is destroyed; writes the view's exit settings.
+    virtual void OnDestroy() = 0;
+    /// A recent-file command chose path.
+    virtual void OpenRecentFile(const QString& path) = 0;
+    /// Places the view's children again after the frame changed the window's size.
+    virtual void LayoutChildren() = 0;
+    /// Whether the open file counts as a playlist item (split display parks this flag).
+    virtual bool PlaylistActive() const = 0;
+    virtual void SetPlaylistActive(bool active) = 0;
+    /// Whether the dictation list is shown.
+    virtual bool DictationMode() const = 0;
+    /// Switches the dictation list off (the tray mode hides the window without it).
+    virtual void CloseDictation() = 0;
+    /// After a modal dialog the dictation list may open its in-place editor again.
+    virtual void ClearLabelEdit() = 0;
+};

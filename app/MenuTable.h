@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+namespace echoloop::app {
+
+// Menu 128: the eleven pop-ups of the menu bar with every item's command id and text. The key
+// text after '\t' is the default shortcut; the window rewrites it when the shortcut table changes.
+struct MenuItem {
+    int id = 0; // 0: a separator
+    const char* text = "";
+    bool checkable = false;
+};
+
+struct MenuPopup {
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+inline constexpr int kRecentFileFirst = 57616; // 57616-57619: the recent-file list
+inline constexpr int kToolsPopupIndex = 6;     // the tools are inserted between its two separators
+inline constexpr const char* kPartnerSiteText = "外语听力社区(合作网站)";
+
+/// The menu bar's pop-ups, left to right.
+const std::vector<MenuPopup>& MainMenu();
+
+} // namespace echoloop::app

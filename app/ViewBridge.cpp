@@ -1,0 +1,47 @@
+#include "app/ViewBridge.h"
+
+#include "player/CRizeDUZuzerIvazidView.h"
+
+namespace echoloop::app {
+
+bool ViewBridge::OnCommand(int id) {
+    return m_view.OnCommand(id);
+}
+bool ViewBridge::OnUpdateCommand(int id, CommandUi& ui) {
+    return m_view.OnUpdateCommand(id, ui);
+}
+QWidget* ViewBridge::Widget() {
+    return &m_view;
+}
+void ViewBridge::OnInitialUpdate() {
+    m_view.OnInitialUpdate();
+}
+void ViewBridge::OnDestroy() {
+    m_view.OnDestroy();
+}
+void ViewBridge::OpenRecentFile(const QString& path) {
+    m_view.OpenRecentFile(path);
+}
+void ViewBridge::LayoutChildren() {
+    m_view.LayoutChildren();
+}
+bool ViewBridge::PlaylistActive() const {
+    return m_view.m_playlistActive != 0;
+}
+void ViewBridge::SetPlaylistActive(bool active) {
+    m_view.m_playlistActive = active ? 1 : 0;
+}
+bool ViewBridge::DictationMode() const {
+    return m_view.m_dictationMode != 0;
+}
+
+void ViewBridge::CloseDictation() {
+    if (m_view.m_dictationMode)
+        m_view.ToggleDictation(false, m_view.m_subtitleBar != 0, m_view.m_repeatMode != 0);
+}
+
+void ViewBridge::ClearLabelEdit() {
+    m_view.m_labelEditActive = 0;
+}
+
+} // namespace echoloop::app

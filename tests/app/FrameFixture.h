@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QLabel>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "app/CMainFrame.h"
+#include "app/IFrameView.h"
+#include "app/NullHotkeyService.h"
+#include "app/core/SettingsStore.h"
+#include "engine/ISoundPlayer.h"
+#include "player/IPrompts.h"
+
+namespace echoloop::test {
+
+// A view that handles the commands it is told to and records what reaches it.
+class FakeView : public IFrameView {
+public:
+    QSet<int> handled;
+    QSet<int> checked;
+    std::vector<int> commands;
+    QStringList opened;
+    bool playlistActive = false;
+    bool dictation = false;
+    int labelEditClears = 0;
+    int layouts = 0;
+    bool destroyed = false;
+    QWidget widget;
+
+    bool OnCommand(int id) override {
+        if (!handled.contains(id))
+            return false;
+        commands.push_back(id);
+        return true;
+    }
+    bool OnUpdateCommand(int id, CommandUi& ui) override {
+        if (!handled.contains(id))
+            return false;
+        ui.checked = checked.contains(id);
+        return true;
+    }
+    QWidget* Widget() override { return &widget; }
+    void OnInitialUpdate() override {}
+    void OnDestroy() override { destroyed = true; }
+    void OpenRecentFile(const QString& path) override { opened << path; }
+    void LayoutChildren() override { ++layouts; }
+    bool PlaylistActive() const override { return playlistActive; }
+    void SetPlaylistActive(bool active) override { playlistActive = active; }
+    bool DictationMode() const override { return dictation; }
+    void CloseDictation() override { dictation = false; }
+    void ClearLabelEdit() override { ++labelEditClears; }
+};
+
+class FakeSounds : public ISoundPlayer {
+public:
+    std::vector<std::pair<int, int>> beeps;
+    void PlayResource(const QString&) override {}
+    void Beep(int frequency, int ms) override { beeps.emplace_back(frequency, ms); }
+};
+
+class FakePrompts : public IPrompts {
+public:
+    QStringList messages;
+    bool dialogAnswer = false;
+    std::function<void(QWidget&)> onDialog;
+    void Message(const QString& text, const QString&, Icon) override { messages << text; }
+    bool AskYesNo(const QString&, const QString&) override { return false; }
+    std::optional<FileChoice> OpenFile(const QString&) override { return std::nullopt; }
+    std::optional<FileChoice> SaveFile(const QString&) override { return std::nullopt; }
+    bool RunDialog(QWidget& dialog) override {
+        if (onDialog)
+            onDialog(dialog);
+        return dialogAnswer;
+    }
+};
+
+// A frame on the offscreen platform with a temp settings file and fakes around it.
+class FrameFixture : public ::testing::Test {
+protected:
+    FrameFixture();
+    ~FrameFixture() override;
+    /// Builds (or rebuilds) the frame on the current settings file.
+    void MakeFrame();
+    QString IniPath() const { return m_dir.filePath(QStringLiteral("echoloop.ini")); }
+
+    struct AppFirst {
+        AppFirst();
+    } m_appFirst; // widgets below need the application
+    QTemporaryDir m_dir;
+    std::unique_ptr<SettingsStore> m_settings;
+    FakeSounds m_sounds;
+    FakePrompts m_prompts;
+    echoloop::app::NullHotkeyService m_hotkeys;
+    FakeView m_view;
+    std::vector<QUrl> m_urls;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+
+} // namespace echoloop::test

@@ -1,0 +1,146 @@
+"""Runs the real program under a private Xvfb display with the accessibility bus on, sends it keys
+with xdotool and reads its widgets the way a screen reader does. Run inside dbus-run-session."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import pyatspi
+
+
+class Session:
+    def __init__(self, program, args=(), settings=None):
+        self.program = program
+        self.args = list(args)
+        self.home = tempfile.mkdtemp(prefix='echoloop-e2e-')
+        self.config = os.path.join(self.home, 'config')
+        os.makedirs(os.path.join(self.config, 'echoloop'))
+        if settings:
+            with open(self.ini_path(), 'w', encoding='utf-8') as ini:
+                for section, values in settings.items():
+                    ini.write('[%s]\n' % section)
+                    for key, value in values.items():
+                        ini.write('%s=%s\n' % (key, value))
+        self.procs = []
+
+    def ini_path(self):
+        return os.path.join(self.config, 'echoloop', 'echoloop.ini')
+
+    def path(self, name):
+        return os.path.join(self.home, name)
+
+    def __enter__(self):
+        display = next(n for n in range(150, 400) if not os.path.exists('/tmp/.X11-unix/X%d' % n))
+        self.procs.append(subprocess.Popen(['Xvfb', ':%d' % display, '-screen', '0', '1280x800x24', '-nolisten', 'tcp'],
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        for _ in range(50):
+            if os.path.exists('/tmp/.X11-unix/X%d' % display):
+                break
+            time.sleep(0.1)
+        self.env = dict(os.environ, DISPLAY=':%d' % display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
+                        QT_ACCESSIBILITY='1', XDG_CONFIG_HOME=self.config,
+                        XDG_CACHE_HOME=os.path.join(self.home, 'cache'), ECHOLOOP_AUDIO='null')
+        for name in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
+            self.env.pop(name, None)
+        os.environ['DISPLAY'] = self.env['DISPLAY']
+        self.procs.append(subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
+                                           env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        time.sleep(0.8)
+        return self
+
+    def start(self):
+        self.app = subprocess.Popen([self.program, *self.args], env=self.env)
+        self.procs.insert(0, self.app)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            if self.app.poll() is not None:
+                raise AssertionError('the program exited with status %s' % self.app.returncode)
+            if self.window_id() and self.application():
+                return
+            time.sleep(0.2)
+        raise AssertionError('no window appeared')
+
+    def window_id(self):
+        out = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.app.pid)], env=self.env,
+                             capture_output=True, text=True).stdout.split()
+        return out[-1] if out else None
+
+    def keys(self, *names, wait=0.6):
+        win = self.window_id()
+        if win:
+            subprocess.run(['xdotool', 'windowfocus', '--sync', win], env=self.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(['xdotool', 'key', '--delay', '150', *names], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(wait)
+
+    def close(self, timeout=15):
+        """Quits through 文件 > 退出 (there is no window manager to ask); returns the exit status."""
+        self.keys('alt+f', 'Up', 'Return', wait=0.2)
+        try:
+            return self.app.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def application(self):
+        desk = pyatspi.Registry.getDesktop(0)
+        for i in range(desk.childCount):
+            a = desk.getChildAtIndex(i)
+            try:
+                if a is not None and a.get_process_id() == self.app.pid:
+                    return a
+            except Exception:
+                pass
+        return None
+
+    def find(self, name):
+        """The first widget whose accessible name is name, or None."""
+        def walk(acc):
+            if acc is None:
+                return None
+            try:
+                if acc.name == name:
+                    return acc
+                for i in range(acc.childCount):
+                    hit = walk(acc.getChildAtIndex(i))
+                    if hit is not None:
+                        return hit
+            except Exception:
+                return None
+            return None
+        return walk(self.application())
+
+    def text(self, name):
+        acc = self.find(name)
+        if acc is None:
+            return None
+        try:
+            text = acc.queryText().getText(0, -1)
+        except Exception:
+            text = ''
+        return text or acc.description
+
+    def description(self, name):
+        acc = self.find(name)
+        return None if acc is None else acc.description
+
+    def wait_for(self, predicate, timeout=15, what='condition'):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            value = predicate()
+            if value:
+                return value
+            time.sleep(0.2)
+        raise AssertionError('timed out waiting for ' + what)
+
+    def __exit__(self, *exc):
+        for p in self.procs:
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+        return False
