@@ -1,0 +1,129 @@
+// One follow-read cycle through the real sound path: the view plays a sentence into the private
+// PulseAudio sink, records the sink's monitor in the pause, and plays the take back only when it
+// holds voice. Run by run-pulse-tests.sh, which starts the server.
+#include <chrono>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <thread>
+
+#include "app/core/SettingsStore.h"
+#include "engine/EngineContext.h"
+#include "engine/ISelection.h"
+#include "engine/MediaEncoder.h"
+#include "player/CRizeDUZuzerIvazidView.h"
+#include "tests/support/ViewFakes.h"
+
+using namespace echoloop;
+
+namespace {
+constexpr int kRepeatMode = 30008;
+
+void EnsureApplication() {
+    if (QApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "echoloop-audio-tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Runs the event loop (the view's real timers, the engine's events) until done() or the limit.
+bool RunUntil(const std::function<bool()>& done, int limitMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
+
+// A quiet 3 s recording whose marks file makes sentences of one second.
+QString MakeLesson(const QTemporaryDir& dir) {
+    const int rate = 44100;
+    std::vector<int16_t> samples(rate * 3);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(1500 * std::sin(2 * M_PI * 220.0 * double(i) / rate));
+    const QString path = dir.filePath("lesson.wav");
+    engine::EncodeMediaFile(path, samples.data(), samples.size(), rate, 1, {});
+    QFile lrc(dir.filePath("lesson.lrc"));
+    EXPECT_TRUE(lrc.open(QIODevice::WriteOnly));
+    lrc.write("[00:00.000]\r\n[00:01.000]\r\n[00:02.000]\r\n");
+    return path;
+}
+// Six seconds of syllable-like bursts, as a learner repeating a sentence would sound.
+QString MakeVoice(const QTemporaryDir& dir) {
+    const int rate = 44100;
+    std::vector<int16_t> samples(rate * 6);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const bool voiced = (i / (rate / 4)) % 3 != 2; // 250 ms on, on, off
+        samples[i] = voiced ? static_cast<int16_t>(8000 * std::sin(2 * M_PI * 180.0 * double(i) / rate)) : 0;
+    }
+    const QString path = dir.filePath("voice.wav");
+    engine::EncodeMediaFile(path, samples.data(), samples.size(), rate, 1, {});
+    return path;
+}
+} // namespace
+
+TEST(FollowReadOnPulse, AVoicedTakeIsPlayedBackAndASilentOneIsNot) {
+    EnsureApplication();
+    QTemporaryDir dir;
+    SettingsStore settings(dir.filePath("echoloop.ini"));
+    settings.WriteInt("ITERATE", "TIMES", 2);
+    settings.WriteInt("ITERATE", "INTERVAL", 400); // four seconds of pause after each one-second play
+    settings.WriteInt("RECORD", "FOLLOW", 1);
+    engine::EngineContext engine(engine::CreateDefaultAudioDevice(), dir.filePath("cache"));
+    test::ScriptedPrompts prompts;
+    test::FakeFrame frame;
+    ViewServices services;
+    services.engine = &engine;
+    services.settings = &settings;
+    services.prompts = &prompts;
+    services.sounds = &engine.Sounds();
+    services.frame = &frame;
+    CRizeDUZuzerIvazidView view(services);
+    view.resize(772, 280);
+    view.OnInitialUpdate();
+    view.m_mediaPath = MakeLesson(dir);
+    ASSERT_TRUE(view.OpenMediaFile());
+
+    // The learner speaks into the pause: a voice played into the sink that the take listens to.
+    // paplay needs about a second to connect, so it starts with the sentence and lasts well into
+    // the pause that follows.
+    QProcess voice;
+    voice.start("paplay", {MakeVoice(dir)});
+    ASSERT_TRUE(voice.waitForStarted());
+    view.OnCommand(kRepeatMode);
+    ASSERT_TRUE(RunUntil([&] { return view.m_recorder->GetState() == 2; }, 4000)) << "no take started";
+    const bool replayedVoice = RunUntil([&] { return view.m_recorder->GetState() == 1; }, 8000);
+    ASSERT_TRUE(replayedVoice) << "the take was not played back";
+    EXPECT_EQ(frame.panes[4], "回放");
+    {
+        ISelection& take = view.m_recorder->GetSelection();
+        EXPECT_EQ(take.GetSelStart(), 500u);
+        EXPECT_GT(take.GetLength(), 44100u); // most of the four-second pause
+    }
+    RunUntil([&] { return voice.state() == QProcess::NotRunning; }, 5000);
+
+    // Then the sentence plays again, and its pause stays silent: that take is not played back.
+    ASSERT_TRUE(RunUntil([&] { return view.m_editor->GetState() == 1 && view.m_repeatCount == 2; }, 8000));
+    ASSERT_TRUE(RunUntil([&] { return view.m_recorder->GetState() == 2; }, 4000)) << "no second take";
+    bool replayed = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            replayed = replayed || view.m_recorder->GetState() == 1;
+            return view.m_sentence == 2;
+        },
+        8000))
+        << "the player did not move on to the next sentence";
+    EXPECT_FALSE(replayed);
+    view.OnDestroy();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <QStringList>
+#include <vector>
+
+#include "engine/ISoundPlayer.h"
+#include "player/IFrameHost.h"
+#include "player/IPrompts.h"
+#include "player/IViewTimers.h"
+
+// Stand-ins for what the view takes from the window and the desktop, for tests that build the
+// view without a frame. Header-only: the view's own tests and the audio-path tests share them.
+namespace echoloop::test {
+
+// Answers questions from a script and remembers every message shown.
+class ScriptedPrompts : public IPrompts {
+public:
+    void Message(const QString& text, const QString& caption, Icon) override {
+        messages.append(caption + "|" + text);
+    }
+    bool AskYesNo(const QString& text, const QString&) override {
+        questions.append(text);
+        return yesNoAnswers.empty() ? false : TakeFront(yesNoAnswers);
+    }
+    std::optional<FileChoice> OpenFile(const QString&) override { return TakeChoice(); }
+    std::optional<FileChoice> SaveFile(const QString&) override { return TakeChoice(); }
+    bool RunDialog(QWidget&) override { return dialogAnswers.empty() ? false : TakeFront(dialogAnswers); }
+
+    QStringList messages;
+    QStringList questions;
+    std::deque<bool> yesNoAnswers;
+    std::deque<std::optional<FileChoice>> fileAnswers;
+    std::deque<bool> dialogAnswers;
+
+private:
+    template <typename T> static T TakeFront(std::deque<T>& queue) {
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+    std::optional<FileChoice> TakeChoice() {
+        return fileAnswers.empty() ? std::nullopt : TakeFront(fileAnswers);
+    }
+};
+
+class FakeFrame : public IFrameHost {
+public:
+    void SetPaneText(int pane, const QString& text) override { panes[pane] = text; }
+    QString PaneText(int pane) const override { return panes[pane]; }
+    void SetPaneWidth(int, int, bool) override {}
+    void SetTitle(const QString& text) override { title = text; }
+    void AddRecentFile(const QString& path) override { recent.append(path); }
+    bool IsSplitDisplay() const override { return false; }
+    void SetBigIcon(const QIcon&) override {}
+    bool HasFocus() const override { return false; }
+
+    QString panes[5];
+    QString title;
+    QStringList recent;
+};
+
+// Timers that never fire on their own: the test calls OnTimer.
+class ManualTimers : public IViewTimers {
+public:
+    void SetTimer(int id, int ms) override { running[id] = ms; }
+    void KillTimer(int id) override { running.erase(id); }
+    bool IsRunning(int id) const override { return running.count(id) != 0; }
+    int Interval(int id) const override {
+        auto it = running.find(id);
+        return it == running.end() ? -1 : it->second;
+    }
+    void SetHandler(std::function<void(int)>) override {}
+    std::map<int, int> running;
+};
+
+class CountingSounds : public ISoundPlayer {
+public:
+    void PlayResource(const QString& name) override { resources.append(name); }
+    void Beep(int frequency, int ms) override { beeps.push_back({frequency, ms}); }
+    QStringList resources;
+    std::vector<std::pair<int, int>> beeps;
+};
+
+} // namespace echoloop::test
