@@ -17,11 +17,11 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/QtViewTimers.h"
+#include "player/core/ViewLayout.h"
 
 namespace {
 constexpr int kSliderWidth = 18;
 constexpr int kProgressHeight = 10;
-constexpr int kDefaultBarHeight = 48;
 
 // The height field of a stored LOGFONT (its first 32-bit little-endian word).
 int LogFontHeight(const QByteArray& logFont) {
@@ -283,7 +283,7 @@ void CRizeDUZuzerIvazidView::LayoutChildren() {
     const QRect client = rect();
     const int left = client.left(), top = client.top();
     const int right = client.left() + client.width(), bottom = client.top() + client.height();
-    const int h = m_barFontHeight != 0 ? 5 + 3 * std::abs(m_barFontHeight) : kDefaultBarHeight;
+    const int h = echoloop::player::SubtitleBarHeight(m_barFontHeight);
     const bool split = m_services.frame && m_services.frame->IsSplitDisplay();
     m_listShare = !m_dictationMode ? 0 : (split ? 1000 : 800);
 
