@@ -7,6 +7,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "player/OkCancelButtons.h"
+
 #include "app/core/ISettingsStore.h"
 #include "player/IPrompts.h"
 
@@ -25,11 +27,7 @@ CDlgStep::CDlgStep(ISettingsStore& settings, QWidget* parent)
     row->addWidget(label);
     row->addWidget(m_edit, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = echoloop::player::CreateOkCancelButtons(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "player/OkCancelButtons.h"
+
 namespace {
 // The arrows step within 1-100, but any integer typed in is taken as it is.
 class NoiseSpinBox : public QSpinBox {
@@ -29,11 +31,7 @@ CDialogSilence::CDialogSilence(int noiseLevel, QWidget* parent) : QDialog(parent
         m_committed = kDefaultNoiseLevel;
         m_edit->setValue(kDefaultNoiseLevel);
     });
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("确定");
-    buttons->button(QDialogButtonBox::Cancel)->setText("取消");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = echoloop::player::CreateOkCancelButtons(*this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("背景噪音平均值(1-100):", this), 0, 0);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include "player/OkCancelButtons.h"
+
 CIterateDialog::CIterateDialog(int times, int interval, QWidget* parent) : QDialog(parent) {
     setWindowTitle("复读次数和延时");
     setObjectName("CIterateDialog");
@@ -19,11 +21,7 @@ CIterateDialog::CIterateDialog(int times, int interval, QWidget* parent) : QDial
     m_interval->setValue(std::clamp(interval, 0, 500));
     m_interval->setAccessibleName("自适应延时系数");
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("确定");
-    buttons->button(QDialogButtonBox::Cancel)->setText("取消");
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = echoloop::player::CreateOkCancelButtons(*this);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(new QLabel("复读次数(1-100)", this), 0, 0);

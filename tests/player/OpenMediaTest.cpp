@@ -21,6 +21,14 @@ QByteArray ReadBytes(const QString& path) {
 
 const QByteArray kLessonLrc =
     "[ti:Lesson]\r\n[00:00.00]one\r\n[00:02.50]two\r\n[00:05.00]three\r\n[00:08.000]\r\n";
+
+// Opens a 10 s recording with the lesson's marks file beside it; returns the recording's path.
+QString OpenLesson(ViewHarness& h) {
+    const QString path = h.MakeWav("lesson.wav", 10);
+    WriteText(h.Path("lesson.lrc"), kLessonLrc);
+    EXPECT_TRUE(h.Open(path));
+    return path;
+}
 } // namespace
 
 TEST(OpenMedia, FillsThePanesTitleAndRecentList) {
@@ -42,9 +50,7 @@ TEST(OpenMedia, FillsThePanesTitleAndRecentList) {
 TEST(OpenMedia, ReadsTheMarksFileIntoMarksTextsAndRegions) {
     ViewHarness h;
     h.Start();
-    const QString path = h.MakeWav("lesson.wav", 10);
-    WriteText(h.Path("lesson.lrc"), kLessonLrc);
-    ASSERT_TRUE(h.Open(path));
+    OpenLesson(h);
     auto& v = *h.view;
     // Four timed lines, and the end rule adds a mark 200 frames before the end (2 s remain).
     ASSERT_EQ(v.m_markCount, 5);
@@ -64,9 +70,7 @@ TEST(OpenMedia, ReadsTheMarksFileIntoMarksTextsAndRegions) {
 TEST(OpenMedia, AnUndecodableFileKeepsTheOpenRecordingAndItsMarks) {
     ViewHarness h;
     h.Start();
-    const QString good = h.MakeWav("lesson.wav", 10);
-    WriteText(h.Path("lesson.lrc"), kLessonLrc);
-    ASSERT_TRUE(h.Open(good));
+    const QString good = OpenLesson(h);
     WriteText(h.Path("notes.mp3"), "these are my notes, not audio\n");
 
     EXPECT_FALSE(h.Open(h.Path("notes.mp3")));
@@ -102,9 +106,7 @@ TEST(OpenMedia, TheCommandLineFileOpensOnTheFirstTick) {
 TEST(SaveMarks, RewritesTheMarksFileInTheProgramsFormAndBeeps) {
     ViewHarness h;
     h.Start();
-    const QString path = h.MakeWav("lesson.wav", 10);
-    WriteText(h.Path("lesson.lrc"), kLessonLrc);
-    ASSERT_TRUE(h.Open(path));
+    const QString path = OpenLesson(h);
     h.view->OnCommand(32844);
     EXPECT_EQ(ReadBytes(h.Path("lesson.lrc")),
               QByteArray(
@@ -137,9 +139,7 @@ TEST(SaveMarks, UnicodePreferenceWritesUtf16WithByteOrderMark) {
 TEST(SaveMarks, ExitAsksOnlyWhenMarksChanged) {
     ViewHarness h;
     h.Start();
-    const QString path = h.MakeWav("lesson.wav", 10);
-    WriteText(h.Path("lesson.lrc"), kLessonLrc);
-    ASSERT_TRUE(h.Open(path));
+    OpenLesson(h);
     h.view->m_lyrics[0].m_text = "changed";
     h.view->m_marksDirty = 1;
     h.prompts.yesNoAnswers = {true};
@@ -151,9 +151,7 @@ TEST(SaveMarks, ExitAsksOnlyWhenMarksChanged) {
 TEST(SaveMarks, PromptBeforeOpeningClearsTheFlagWhateverTheAnswer) {
     ViewHarness h;
     h.Start();
-    const QString path = h.MakeWav("lesson.wav", 10);
-    WriteText(h.Path("lesson.lrc"), kLessonLrc);
-    ASSERT_TRUE(h.Open(path));
+    OpenLesson(h);
     h.view->m_marksDirty = 1;
     h.prompts.yesNoAnswers = {false};
     h.prompts.fileAnswers = {std::nullopt}; // the open dialog is cancelled
