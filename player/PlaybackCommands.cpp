@@ -84,6 +84,8 @@ void CRizeDUZuzerIvazidView::OnStop() {
 }
 
 void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
+    if (!m_fileLoaded)
+        return; // nothing to step through, and no tick would ever end the play it starts
     const uint32_t p = m_selection->GetPosition();
     StopPlayback();
     StopRecorder();
@@ -128,6 +130,8 @@ void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
 }
 
 void CRizeDUZuzerIvazidView::OnBackToSentenceStart() {
+    if (!m_fileLoaded)
+        return;
     const uint32_t p = m_selection->GetPosition();
     StopPlayback();
     KillTimerIfRunning(3);

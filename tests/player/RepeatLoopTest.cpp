@@ -193,3 +193,15 @@ TEST(PlayPause, TogglesBetweenPlayingAndPaused) {
     EXPECT_EQ(v.m_playState, 0);
     EXPECT_EQ(v.m_selection->GetPosition(), at);
 }
+
+TEST(PlayPause, WithoutAFileTheTransportCommandsDoNothing) {
+    ViewHarness h;
+    h.Start();
+    auto& v = *h.view;
+    for (int id : {kPlayPause, kNext, kPrevious, kBackToStart, kSlower})
+        v.OnCommand(id);
+    EXPECT_EQ(v.m_idle, 1);
+    EXPECT_EQ(v.m_playState, 1);
+    EXPECT_EQ(v.m_editor->GetState(), 0);
+    EXPECT_EQ(h.frame.panes[4], " ");
+}
