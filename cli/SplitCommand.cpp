@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <QDir>
 #include <QFileInfo>
 
 #include "engine/MediaDecoder.h"
@@ -16,12 +17,14 @@
 namespace echoloop::cli {
 namespace {
 
-constexpr char kUsage[] = "usage: echoloop-cli split FILE... [--noise N] [--no-adapt] [--unicode] [--force]\n"
-                          "  --noise N    background-noise level (threshold N x 100), used with --no-adapt;"
-                          " default 4\n"
-                          "  --no-adapt   one pass at the noise level instead of rising thresholds\n"
-                          "  --unicode    write the marks file in UTF-16LE with a byte-order mark\n"
-                          "  --force      replace an existing marks file\n";
+constexpr char kUsage[] =
+    "usage: echoloop-cli split FILE|FOLDER... [--noise N] [--no-adapt] [--unicode] [--force]\n"
+    "  a FOLDER stands for the recordings directly inside it\n"
+    "  --noise N    background-noise level (threshold N x 100), used with --no-adapt;"
+    " default 4\n"
+    "  --no-adapt   one pass at the noise level instead of rising thresholds\n"
+    "  --unicode    write the marks file in UTF-16LE with a byte-order mark\n"
+    "  --force      replace an existing marks file\n";
 
 struct SplitOptions {
     QStringList files;
@@ -63,6 +66,17 @@ std::optional<SplitOptions> ParseArguments(const QStringList& args) {
         return std::nullopt;
     }
     return options;
+}
+
+// The recordings directly inside a folder, by name, so a teacher can cut a whole lesson folder.
+QStringList RecordingsIn(const QString& folder) {
+    static const QStringList kPatterns = {"*.mp3", "*.mp2", "*.mpa", "*.wav",
+                                          "*.vox", "*.ogg", "*.wma", "*.cda"};
+    QStringList files;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(kPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        files.append(dir.filePath(name));
+    return files;
 }
 
 struct SplitOutcome {
@@ -123,8 +137,11 @@ int SplitCommand(const QStringList& args) {
         std::fputs(kUsage, stderr);
         return 1;
     }
+    QStringList files;
+    for (const QString& path : options->files)
+        files += QFileInfo(path).isDir() ? RecordingsIn(path) : QStringList{path};
     bool anyFailed = false;
-    for (const QString& path : options->files) {
+    for (const QString& path : files) {
         const QByteArray shown = path.toLocal8Bit();
         try {
             const SplitOutcome outcome = SplitFile(path, *options);

@@ -158,3 +158,12 @@ TEST_F(SplitCommandTest, BadArgumentsPrintUsage) {
 }
 
 } // namespace
+
+TEST_F(SplitCommandTest, AFolderStandsForTheRecordingsInsideIt) {
+    const CliRun run = RunCli({"split", m_dir.path()});
+    EXPECT_EQ(run.exitCode, 1); // the music and the renamed text file fail, the batch goes on
+    ASSERT_EQ(run.lines.size(), 3) << run.lines.join(u'\n').toStdString();
+    EXPECT_TRUE(run.lines[0].startsWith(Path("lesson.wav") + ": ")) << run.lines[0].toStdString();
+    EXPECT_TRUE(run.lines[0].endsWith(" sentences"));
+    EXPECT_TRUE(QFile::exists(Path("lesson.lrc")));
+}
