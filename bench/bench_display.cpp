@@ -4,9 +4,12 @@
 // Run: build with -DECHOLOOP_BENCH=ON -DCMAKE_BUILD_TYPE=Release, then
 //   QT_QPA_PLATFORM=offscreen build/bench/echoloop_bench --benchmark_filter='Pyramid|Repaint'
 // Reading the figures: decoding the hour runs at about 1200x realtime (52.9 M frames/s), so the
-// pyramid stays within 5 % of the open when PyramidAppend reports at least about 1.06 G frames/s.
+// pyramid stays within 5 % of the open when it reports at least about 1.06 G frames/s. Read that
+// off PyramidAppendHour: PyramidAppend's single minute stays in cache and never grows level 0 to
+// an hour's size, so it flatters the open.
 // A repaint must stay under 8 ms at every zoom.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -87,6 +90,31 @@ void PyramidAppend(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(PyramidAppend)->Unit(benchmark::kMillisecond);
+
+// The whole hour as an MP3 open feeds it: the decoder's first chunk is 47 frames (1152 less the
+// encoder delay), so later 1152-frame chunks straddle the 64-frame blocks, and level 0 grows to
+// its full size (about 20 MB for stereo) while decoding. The samples come from a short buffer
+// that stays in cache, as a freshly decoded chunk does.
+// Compare its time per hour with the open's wall time (bench/open-vs-ffmpeg): at most 5 %.
+void PyramidAppendHour(benchmark::State& state) {
+    constexpr uint64_t kChunk = 1152;
+    constexpr uint64_t kFirstChunk = 47;
+    constexpr uint64_t kLoop = kChunk * 64;
+    const std::vector<int16_t> samples = SyntheticSpeech(kLoop + kChunk);
+    for (auto _ : state) {
+        PeakPyramid pyramid(2);
+        for (uint64_t at = 0; at < kHour;) {
+            const uint64_t chunk = std::min<uint64_t>(at == 0 ? kFirstChunk : kChunk, kHour - at);
+            pyramid.Append(samples.data() + (at % kLoop) * 2, chunk);
+            at += chunk;
+        }
+        pyramid.Finish();
+        benchmark::DoNotOptimize(pyramid.Levels());
+    }
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * kHour), benchmark::Counter::kIsRate);
+}
+BENCHMARK(PyramidAppendHour)->Unit(benchmark::kMillisecond);
 
 // kind: 0 waveform, 1 spectrum. zoomed: deepest zoom around the middle, else the whole hour.
 // cached: only the cursor moved, so the audio layer is reused.

@@ -91,8 +91,9 @@ void FfmpegAudioDecoder::ReceiveFrames() {
             return;
         }
         if (received < 0) {
-            // A frame the codec could not rebuild: drop it, keep the rest of the file.
-            continue;
+            // A frame the codec could not rebuild: drop it and go on with the next packet. Asking
+            // again could return the same error for ever.
+            return;
         }
         if (m_frame->nb_samples > 0 && m_frame->sample_rate > 0 && m_frame->ch_layout.nb_channels > 0) {
             Consume(m_frame.get());

@@ -37,7 +37,34 @@ void CRizeDUZuzerIvazidView::ClearSentenceStructures() {
     ClearRegions();
 }
 
+bool CRizeDUZuzerIvazidView::DecodeIntoEditor() {
+    OpenProgress progress(this, QFileInfo(m_mediaPath).fileName());
+    m_editor->SetOpenObserver(&progress);
+    // The window keeps painting while the file decodes; until it is done, commands, timers and
+    // engine events wait (see m_opening), so nothing acts on a half-opened file.
+    m_opening = true;
+    const auto done = [this] {
+        m_opening = false;
+        m_editor->SetOpenObserver(nullptr);
+    };
+    try {
+        m_editor->Open(m_mediaPath, 0);
+    } catch (const EngineCancelled&) {
+        done();
+        return false;
+    } catch (const EngineError& error) {
+        done();
+        m_services.prompts->Message(QString("无法打开该文件。\n%1").arg(QString::fromUtf8(error.what())),
+                                    "提示：", IPrompts::Icon::Information);
+        return false;
+    }
+    done();
+    return true;
+}
+
 bool CRizeDUZuzerIvazidView::OpenMediaFile() {
+    if (m_opening)
+        return false;
     StopPlayback();
     StopRecorder();
 
@@ -55,21 +82,12 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     // Decode before anything of the open file is let go: a file that cannot be decoded leaves
     // the learner's current recording, marks and texts exactly as they were.
     m_speedPlayer->Stop();
-    OpenProgress progress(this, QFileInfo(m_mediaPath).fileName());
-    m_editor->SetOpenObserver(&progress);
-    try {
-        m_editor->Open(m_mediaPath, 0);
-    } catch (const EngineCancelled&) {
-        m_editor->SetOpenObserver(nullptr);
+    m_speedPlayState = 1;
+    if (!DecodeIntoEditor())
         return fail();
-    } catch (const EngineError& error) {
-        m_editor->SetOpenObserver(nullptr);
-        m_services.prompts->Message(QString("无法打开该文件。\n%1").arg(QString::fromUtf8(error.what())),
-                                    "提示：", IPrompts::Icon::Information);
-        return fail();
-    }
-    m_editor->SetOpenObserver(nullptr);
     m_loadedMediaPath = m_mediaPath;
+    // The speed player's copy belongs to the old recording; it takes this one's format below.
+    m_speedPlayer->Close();
 
     m_markCount = 0;
     m_speedPlayState = 1;
@@ -117,6 +135,8 @@ void CRizeDUZuzerIvazidView::OnOpenFile() {
 }
 
 void CRizeDUZuzerIvazidView::OpenRecentFile(const QString& path) {
+    if (m_opening)
+        return;
     m_mediaPath = path;
     PromptSaveMarks();
     if (OpenMediaFile())

@@ -25,8 +25,10 @@ bool OpenProgress::OnOpenProgress(int percent) {
     }
     if (m_dialog)
         m_dialog->setValue(percent);
-    // The decode runs on another thread; meanwhile the window must keep painting.
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The decode runs on another thread; meanwhile the window must keep painting. Keys and clicks
+    // wait for the open to end, except on the (modal) progress dialog, whose Cancel must work.
+    QCoreApplication::processEvents(m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents,
+                                    20);
     return !m_cancelled;
 }
 

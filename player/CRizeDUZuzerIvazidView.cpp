@@ -252,6 +252,8 @@ void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {
 }
 
 void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int arg) {
+    if (m_opening)
+        return;
     switch (id) {
     case EditorEvent::InsertMark:
         InsertMark();

@@ -105,6 +105,9 @@ public:
 
     // --- opening ---
     bool OpenMediaFile();
+    /// Decodes m_mediaPath into instance 1 with progress; false (after a message unless
+    /// cancelled) when it cannot be opened. Instance 1 is unchanged then.
+    bool DecodeIntoEditor();
     void OnOpenFile();
     void ShowFileInfo();
 
@@ -217,6 +220,8 @@ public:
     int m_dictationMode = 0;
     int m_subtitleBar = 0;
     QString m_saying;
+
+    bool m_opening = false; // a file is decoding: commands, the tick and engine events wait
 
     // the tick's own memory
     bool m_firstTickDone = false;

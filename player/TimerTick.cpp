@@ -15,6 +15,8 @@ constexpr int kIconBlinkTicks = 35;
 } // namespace
 
 void CRizeDUZuzerIvazidView::OnTimer(int id) {
+    if (m_opening)
+        return; // the file being decoded is not there yet; the timers carry on after the open
     switch (id) {
     case 1:
         if (!m_saying.isEmpty() && m_services.frame)

@@ -15,6 +15,8 @@ constexpr int PlayPause = 30000, Next = 30001, Previous = 30002, AutoSplitSettin
 } // namespace
 
 bool CRizeDUZuzerIvazidView::OnCommand(int id) {
+    if (m_opening)
+        return true; // nothing may act on a file that is still decoding
     auto& settings = *m_services.settings;
     switch (id) {
     case Cmd::PlayPause:

@@ -10,6 +10,8 @@
 #include "recording/core/VoiceCheck.h"
 
 void CRizeDUZuzerIvazidView::StartTake(bool withPrompt) {
+    // A take still running (a manual one, say) ends first: a recording instance cannot be emptied.
+    m_recorder->Stop();
     ISelection& selection = m_recorder->GetSelection();
     selection.SetSelectionMode(true);
     selection.SetSelStart(0);

@@ -16,14 +16,17 @@ uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
 
     const uint64_t soundLeft = Length() - std::min(Length(), emitted);
     const uint64_t soundFrames = std::min(wanted, soundLeft);
-    const int16_t* from = m_pcm->data() + (m_start + emitted) * uint64_t(channels);
     const uint64_t values = soundFrames * uint64_t(channels);
-    const float gain = m_gain.load(std::memory_order_relaxed);
-    if (gain >= 1.0f) {
-        std::copy_n(from, values, out);
-    } else {
-        for (uint64_t i = 0; i < values; ++i)
-            out[i] = int16_t(std::lrint(float(from[i]) * gain));
+    // In the silent tail the read position lies past the buffer: only point into it while sound is left.
+    if (values > 0) {
+        const int16_t* from = m_pcm->data() + (m_start + emitted) * uint64_t(channels);
+        const float gain = m_gain.load(std::memory_order_relaxed);
+        if (gain >= 1.0f) {
+            std::copy_n(from, values, out);
+        } else {
+            for (uint64_t i = 0; i < values; ++i)
+                out[i] = int16_t(std::lrint(float(from[i]) * gain));
+        }
     }
     std::fill(out + values, out + wanted * uint64_t(channels), int16_t(0));
 

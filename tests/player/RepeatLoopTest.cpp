@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 
+#include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "tests/player/ViewHarness.h"
 
@@ -204,4 +205,31 @@ TEST(PlayPause, WithoutAFileTheTransportCommandsDoNothing) {
     EXPECT_EQ(v.m_playState, 1);
     EXPECT_EQ(v.m_editor->GetState(), 0);
     EXPECT_EQ(h.frame.panes[4], " ");
+}
+
+TEST(RepeatLoop, AnotherFileOpensAfterASpeedPlayAndTakesItsOwnFormat) {
+    ViewHarness h;
+    Lesson lesson(h, 5, 0);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    v.OnCommand(kSlower);
+    ASSERT_EQ(v.m_speedPlayState, 0);
+    ASSERT_TRUE(h.Open(h.MakeWav("other.wav", 4, 22050, 2)));
+    EXPECT_EQ(h.prompts.messages, QStringList{});
+    EXPECT_EQ(v.m_speedPlayer->GetSelection().GetLength(), 0u);
+    EXPECT_EQ(v.m_speedPlayer->GetFileInfo().GetSampleRate(), 22050);
+    EXPECT_EQ(v.m_speedPlayer->GetFileInfo().GetChannels(), 2);
+}
+
+TEST(FollowRead, AManualTakeStillRunningWhenThePauseStartsIsEndedFirst) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 100, 1);
+    auto& v = *h.view;
+    v.OnCommand(kRepeat);
+    v.OnCommand(kSlower); // the sentence now plays from the speed player
+    v.OnCommand(32948);   // record by hand meanwhile
+    ASSERT_EQ(v.m_recorder->GetState(), 2);
+    h.Advance(3600); // the stretched sentence ends and the pause begins with a new take
+    EXPECT_EQ(v.m_recorder->GetState(), 2);
+    EXPECT_EQ(v.m_pauseRunning, 1);
 }
