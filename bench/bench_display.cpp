@@ -103,6 +103,7 @@ void PyramidAppendHour(benchmark::State& state) {
     const std::vector<int16_t> samples = SyntheticSpeech(kLoop + kChunk);
     for (auto _ : state) {
         PeakPyramid pyramid(2);
+        pyramid.Reserve(kHour); // as the decoder does from the container's duration
         for (uint64_t at = 0; at < kHour;) {
             const uint64_t chunk = std::min<uint64_t>(at == 0 ? kFirstChunk : kChunk, kHour - at);
             pyramid.Append(samples.data() + (at % kLoop) * 2, chunk);

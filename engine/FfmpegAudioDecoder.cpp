@@ -1,5 +1,7 @@
 #include "engine/FfmpegAudioDecoder.h"
 
+#include "engine/PeakPyramid.h"
+
 #include <algorithm>
 
 extern "C" {
@@ -123,6 +125,10 @@ void FfmpegAudioDecoder::PrepareOutput(const AVFrame* frame) {
         m_outLayout = AV_CHANNEL_LAYOUT_STEREO;
     }
     m_writer = std::make_unique<MappedPcmWriter>(m_cacheDir, m_outRate, m_outLayout.nb_channels);
+    // A duration beyond ten hours is more likely a broken header than a recording.
+    constexpr double kLongestExpected = 10 * 3600.0;
+    if (m_expectedSeconds > 0 && m_expectedSeconds < kLongestExpected)
+        m_writer->Peaks()->Reserve(static_cast<uint64_t>(m_expectedSeconds * 1.02 * m_outRate));
 }
 
 void FfmpegAudioDecoder::Consume(const AVFrame* frame) {

@@ -24,6 +24,8 @@ public:
 
     /// Decodes one packet. A packet the codec rejects as damaged is skipped. Throws EngineError.
     void Decode(const AVPacket* packet);
+    /// The container's idea of the duration, used to size the peaks up front; 0 when unknown.
+    void ExpectSeconds(double seconds) { m_expectedSeconds = seconds; }
     /// Drains the codec and the resampler at the end of the stream.
     void Flush();
 
@@ -49,6 +51,7 @@ private:
     FrameHandle m_frame;
     ResamplerHandle m_resampler;
     std::unique_ptr<MappedPcmWriter> m_writer;
+    double m_expectedSeconds = 0;
     AVChannelLayout m_outLayout{};
     int m_outRate = 0;
     // what m_resampler was set up for

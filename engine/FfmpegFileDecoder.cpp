@@ -87,6 +87,8 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     }
     const AVStream* stream = format->streams[index];
     FfmpegAudioDecoder decoder(stream->codecpar, m_path, m_cacheDir);
+    if (format->duration > 0)
+        decoder.ExpectSeconds(double(format->duration) / AV_TIME_BASE);
 
     const int64_t size = avio_size(format->pb);
     PacketHandle packet(av_packet_alloc());

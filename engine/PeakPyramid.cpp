@@ -63,6 +63,10 @@ void ScanFrames(const int16_t* samples, uint64_t frames, int channels, Peak* run
 PeakPyramid::PeakPyramid(int channels)
     : m_channels(std::max(1, channels)), m_levels(1), m_pending(m_channels, kEmpty) {}
 
+void PeakPyramid::Reserve(uint64_t frames) {
+    m_levels[0].reserve((frames / kBaseBlock + 1) * static_cast<uint64_t>(m_channels));
+}
+
 void PeakPyramid::Append(const int16_t* samples, uint64_t frames) {
     const uint64_t block = kBaseBlock;
     std::vector<Peak>& base = m_levels[0];

@@ -17,6 +17,9 @@ public:
 
     explicit PeakPyramid(int channels);
 
+    /// Makes room for about frames frames up front, so a long decode does not keep copying the
+    /// finest level as it grows. Any thread, before the first Append.
+    void Reserve(uint64_t frames);
     /// Feeds the next frames (interleaved). Any thread, one thread at a time.
     void Append(const int16_t* samples, uint64_t frames);
     /// Completes the last partial block and builds the upper levels.
