@@ -5,6 +5,8 @@
 #include <portaudio.h>
 #include <QtGlobal>
 
+#include "engine/devices/NullAudioStream.h"
+
 namespace echoloop::engine {
 
 namespace {
@@ -32,7 +34,7 @@ std::unique_ptr<PortAudioStream> PortAudioStream::Open(int rate, int channels, I
     params.suggestedLatency =
         info ? (source ? info->defaultHighOutputLatency : info->defaultHighInputLatency) : 0.1;
 
-    std::unique_ptr<PortAudioStream> stream(new PortAudioStream(channels, source, sink));
+    std::unique_ptr<PortAudioStream> stream(new PortAudioStream(rate, channels, source, sink));
     PaStream* handle = nullptr;
     const PaError error =
         Pa_OpenStream(&handle, sink ? &params : nullptr, source ? &params : nullptr, double(rate),
@@ -59,8 +61,11 @@ PortAudioStream::~PortAudioStream() {
 
 void PortAudioStream::Start() {
     const PaError error = Pa_StartStream(m_stream);
-    if (error != paNoError)
-        qWarning("Cannot start the sound stream (%s).", Pa_GetErrorText(error));
+    if (error == paNoError)
+        return;
+    qWarning("Cannot start the sound stream (%s); using silence.", Pa_GetErrorText(error));
+    m_fallback = std::make_unique<NullAudioStream>(m_rate, m_channels, m_source, m_sink);
+    m_fallback->Start();
 }
 
 bool PortAudioStream::OnAudio(const void* input, void* output, unsigned long frames) {

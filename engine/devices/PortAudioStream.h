@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/devices/IAudioDevice.h"
 
 namespace echoloop::engine {
@@ -21,13 +23,17 @@ public:
     bool OnAudio(const void* input, void* output, unsigned long frames);
 
 private:
-    PortAudioStream(int channels, IOutputSource* source, IInputSink* sink)
-        : m_channels(channels), m_source(source), m_sink(sink) {}
+    PortAudioStream(int rate, int channels, IOutputSource* source, IInputSink* sink)
+        : m_rate(rate), m_channels(channels), m_source(source), m_sink(sink) {}
 
+    int m_rate;
     int m_channels;
     IOutputSource* m_source;
     IInputSink* m_sink;
     void* m_stream = nullptr;
+    // Takes over when the device refuses to start, so the sound still runs its course silently
+    // instead of leaving its instance busy for ever.
+    std::unique_ptr<IAudioStream> m_fallback;
     uint64_t m_latency = 0;
 };
 
