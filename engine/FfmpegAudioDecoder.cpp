@@ -1,7 +1,5 @@
 #include "engine/FfmpegAudioDecoder.h"
 
-#include "engine/PeakPyramid.h"
-
 #include <algorithm>
 
 extern "C" {
@@ -10,6 +8,7 @@ extern "C" {
 
 #include "engine/EngineError.h"
 #include "engine/FfmpegFrameBitRate.h"
+#include "engine/PeakPyramid.h"
 
 namespace echoloop::engine {
 
