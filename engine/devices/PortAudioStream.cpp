@@ -30,9 +30,11 @@ std::unique_ptr<PortAudioStream> PortAudioStream::Open(int rate, int channels, I
     params.device = index;
     params.channelCount = channels;
     params.sampleFormat = paInt16;
-    // The high default latency avoids underruns on loaded machines; positions are compensated.
+    // Output: the high default latency avoids underruns on loaded machines, and positions are
+    // compensated for it. Input: the low one, since a capture start that lags costs the learner
+    // the first words of a take (the callback only copies into a ring, so it keeps up).
     params.suggestedLatency =
-        info ? (source ? info->defaultHighOutputLatency : info->defaultHighInputLatency) : 0.1;
+        info ? (source ? info->defaultHighOutputLatency : info->defaultLowInputLatency) : 0.1;
 
     std::unique_ptr<PortAudioStream> stream(new PortAudioStream(rate, channels, source, sink));
     PaStream* handle = nullptr;

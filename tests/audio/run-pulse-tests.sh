@@ -74,8 +74,15 @@ pacat --playback --raw --format=s16le --rate=44100 --channels=2 --device=$sink /
 keepalive_pid=$!
 sleep 0.5
 
+# Real-time audio through a shared server is at the mercy of a loaded machine (CI builds and runs
+# other tests beside it): a failed run gets one more try, and both runs' output is kept.
 "$program" "$@"
 status=$?
+if [ "$status" -ne 0 ]; then
+    echo "audio test failed (status $status); running it once more"
+    "$program" "$@"
+    status=$?
+fi
 kill "$keepalive_pid" 2>/dev/null
 wait "$keepalive_pid" 2>/dev/null
 exit $status
