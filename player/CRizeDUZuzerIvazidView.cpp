@@ -63,10 +63,6 @@ void CRizeDUZuzerIvazidView::SetPane(int pane, const QString& text) {
         m_services.frame->SetPaneText(pane, text);
 }
 
-bool CRizeDUZuzerIvazidView::TimerRunning(int id) const {
-    return m_timers->IsRunning(id);
-}
-
 void CRizeDUZuzerIvazidView::KillTimerIfRunning(int id) {
     if (m_timers->IsRunning(id))
         m_timers->KillTimer(id);

@@ -239,7 +239,6 @@ private:
     void WriteExitSettings();
     void SetPane(int pane, const QString& text);
     void KillTimerIfRunning(int id);
-    bool TimerRunning(int id) const;
     void StartPauseTimer(uint32_t ms);
     void ClearSentenceStructures();
     echoloop::marks::MarkEditContext MarkContext() const;

@@ -12,6 +12,7 @@
 #include "engine/IFileInfo.h"
 #include "engine/IMixerLine.h"
 #include "engine/IRegions.h"
+#include "tests/support/FakeRegions.h"
 #include "engine/ISelection.h"
 #include "engine/PeakPyramid.h"
 
@@ -19,7 +20,7 @@ namespace echoloop::display::testing {
 
 // An editor that only holds samples, a cursor, a selection and regions: what the display reads.
 // Transport, clipboard and files are not part of what the display needs and throw.
-class FakeEditor : public IEditor, public ISelection, public IRegions, public IFileInfo {
+class FakeEditor : public IEditor, public ISelection, public echoloop::test::FakeRegions, public IFileInfo {
 public:
     FakeEditor(int rate, int channels) : m_rate(rate), m_channels(channels) {}
 
@@ -106,32 +107,6 @@ public:
     int64_t SamplesToMs(int64_t frames) const override { return frames * 1000 / m_rate; }
     int64_t MsToSamples(int64_t ms) const override { return ms * m_rate / 1000; }
 
-    // IRegions
-    int AddRegion(uint32_t start, uint32_t length, const QString&, const QString&, const QString&) override {
-        m_regions.push_back({start, length});
-        m_current = static_cast<int>(m_regions.size());
-        return m_current;
-    }
-    int GetCount() const override { return static_cast<int>(m_regions.size()); }
-    void SetCurrent(int n) override {
-        GetRegion(n);
-        m_current = n;
-    }
-    void SetCurrentLength(uint32_t length) override { m_regions.at(m_current - 1).length = length; }
-    void DeleteRegion() override {
-        if (m_current < 1 || m_current > GetCount()) {
-            throw EngineError("No current region.");
-        }
-        m_regions.erase(m_regions.begin() + (m_current - 1));
-        m_current = 0;
-    }
-    Region GetRegion(int n) const override {
-        if (n < 1 || n > GetCount()) {
-            throw EngineError("No such region.");
-        }
-        return m_regions[n - 1];
-    }
-
     // IFileInfo
     int GetSampleRate() const override { return m_rate; }
     int GetChannels() const override { return m_channels; }
@@ -159,8 +134,6 @@ private:
     uint32_t m_selStart = 0;
     uint32_t m_selEnd = 0;
     bool m_selectionMode = false;
-    std::vector<Region> m_regions;
-    int m_current = 0;
 };
 
 } // namespace echoloop::display::testing

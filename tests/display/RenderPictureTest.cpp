@@ -52,8 +52,10 @@ TEST(DisplayPicture, RendersSpeechWithSentencesWhenAsked) {
     }
     testing::EnsureApp();
     QTemporaryDir cache;
+    engine::DecodeOptions options;
+    options.cacheDir = cache.path();
     const engine::DecodedMedia media =
-        engine::DecodeMediaFile(QStringLiteral(ECHOLOOP_FIXTURES "/speech-stereo-44100.mp3"), {cache.path()});
+        engine::DecodeMediaFile(QStringLiteral(ECHOLOOP_FIXTURES "/speech-stereo-44100.mp3"), options);
     const int channels = media.pcm->channels();
     std::vector<int16_t> samples(media.pcm->data(), media.pcm->data() + media.pcm->values());
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "marks/core/MarkList.h"
+#include "tests/support/FakeRegions.h"
 
 using echoloop::marks::CheckInsertMark;
 using echoloop::marks::ClampedSentence;
@@ -25,40 +26,7 @@ using echoloop::marks::SpeedPlayPosition;
 
 namespace {
 
-// Regions numbered 1..n in order of creation; deleting one moves the higher numbers down.
-class FakeRegions : public IRegions {
-public:
-    int AddRegion(uint32_t start, uint32_t length, const QString&, const QString&, const QString&) override {
-        m_regions.push_back({start, length});
-        m_current = static_cast<int>(m_regions.size());
-        return m_current;
-    }
-    int GetCount() const override { return static_cast<int>(m_regions.size()); }
-    void SetCurrent(int n) override {
-        if (n < 1 || n > GetCount()) {
-            throw std::out_of_range("region");
-        }
-        m_current = n;
-    }
-    void SetCurrentLength(uint32_t length) override { m_regions.at(m_current - 1).length = length; }
-    void DeleteRegion() override {
-        m_regions.erase(m_regions.begin() + (m_current - 1));
-        m_current = 0;
-    }
-    Region GetRegion(int n) const override { return m_regions.at(n - 1); }
-
-    std::vector<std::pair<uint32_t, uint32_t>> All() const {
-        std::vector<std::pair<uint32_t, uint32_t>> all;
-        for (const Region& r : m_regions) {
-            all.emplace_back(r.start, r.length);
-        }
-        return all;
-    }
-
-private:
-    std::vector<Region> m_regions;
-    int m_current = 0;
-};
+using echoloop::test::FakeRegions;
 
 constexpr uint32_t kLength = 100000;
 
