@@ -7,10 +7,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "player/OkCancelButtons.h"
-
-#include "app/core/ISettingsStore.h"
 #include "player/IPrompts.h"
+#include "player/OkCancelButtons.h"
+#include "settings/ISettingsStore.h"
 
 CDlgStep::CDlgStep(ISettingsStore& settings, QWidget* parent)
     : QDialog(parent), m_step(settings.Read(Keys::WindowStep)), m_settings(settings),
@@ -36,8 +35,9 @@ CDlgStep::CDlgStep(ISettingsStore& settings, QWidget* parent)
 
 bool CDlgStep::Run(IPrompts& prompts) {
     m_edit->setValue(m_step);
-    if (!prompts.RunDialog(*this))
+    if (!prompts.RunDialog(*this)) {
         return false;
+    }
     m_step = m_edit->value();
     m_settings.Write(Keys::WindowStep, m_step);
     return true;

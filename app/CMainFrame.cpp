@@ -1,5 +1,8 @@
 #include "app/CMainFrame.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -11,18 +14,18 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolBar>
-#include <algorithm>
-#include <stdexcept>
 
 #include "app/CDlgStep.h"
 #include "app/IFrameView.h"
 #include "app/IHotkeyService.h"
 #include "app/MenuTable.h"
 #include "app/ToolbarTable.h"
-#include "app/core/ISettingsStore.h"
 #include "app/core/ShortcutDefaults.h"
 #include "engine/ISoundPlayer.h"
 #include "player/IPrompts.h"
+#include "settings/ISettingsStore.h"
+
+using echoloop::engine::ISoundPlayer;
 
 using namespace echoloop::app;
 
@@ -60,8 +63,9 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
 
     for (int i = 0; i < Keys::kRecentCount; ++i) {
         const QString path = m_settings.ReadString(Keys::kRecentSection, Keys::RecentFileKey(i));
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             m_recentFiles << path;
+        }
     }
 
     BuildMenu();
@@ -77,16 +81,18 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
     m_trayIcon = new QSystemTrayIcon(m_iconHidden, this);
     m_trayIcon->setToolTip(QStringLiteral("Echoloop"));
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
+        if (reason == QSystemTrayIcon::Trigger) {
             OnTrayLeftButton();
-        else if (reason == QSystemTrayIcon::Context)
+        } else if (reason == QSystemTrayIcon::Context) {
             OnTrayRightButton();
+        }
     });
 
     m_idleTimer = new QTimer(this);
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
-        if (m_wndToolBar->isVisible())
+        if (m_wndToolBar->isVisible()) {
             UpdateActions(m_wndToolBar->actions());
+        }
     });
     m_idleTimer->start(kIdleUpdateMs);
 }
@@ -99,23 +105,27 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::SetView(IFrameView* view) {
     m_view = view;
-    if (m_view)
+    if (m_view) {
         setCentralWidget(m_view->Widget());
+    }
 }
 
 QAction* CMainFrame::EnsureAction(int id, const QString& text) {
-    if (QAction* existing = m_actions.value(id))
+    if (QAction* existing = m_actions.value(id)) {
         return existing;
+    }
     auto* action = new QAction(text, this);
     action->setData(id);
     action->setObjectName(QStringLiteral("command%1").arg(id));
     action->setIconVisibleInMenu(false);
     const QString prompt = CommandPrompt(id);
-    if (!prompt.isEmpty())
+    if (!prompt.isEmpty()) {
         action->setStatusTip(prompt);
+    }
     const QString tooltip = CommandTooltip(id);
-    if (!tooltip.isEmpty())
+    if (!tooltip.isEmpty()) {
         action->setToolTip(tooltip);
+    }
     connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
     m_actions.insert(id, action);
     return action;
@@ -135,8 +145,9 @@ void CMainFrame::BuildMenu() {
             menu->addAction(action);
         }
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateActions(menu->actions()); });
-        if (!m_fileMenu)
+        if (!m_fileMenu) {
             m_fileMenu = menu;
+        }
     }
     // The recent-file placeholder is followed by a separator; the list is rebuilt before it.
     QAction* placeholder = m_actions.value(kRecentFileFirst);
@@ -208,10 +219,11 @@ void CMainFrame::BuildStatusBar() {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panes[i] = label;
         // Panes 0 and 1 give way to the hovered item's prompt; the others stay visible.
-        if (i < 2)
+        if (i < 2) {
             bar->addWidget(label, kPaneStretch[i] ? 1 : 0);
-        else
+        } else {
             bar->addPermanentWidget(label, kPaneStretch[i] ? 1 : 0);
+        }
     }
     m_panes[0]->setText(QString::fromLatin1(kIdleMessage));
 }
@@ -228,21 +240,25 @@ void CMainFrame::BuildShortcuts() {
 
 void CMainFrame::SetCommandShortcut(int id, const QKeySequence& key, const QString& keyText) {
     QAction* action = m_actions.value(id);
-    if (!action)
+    if (!action) {
         return;
+    }
     action->setShortcut(key);
     const QString text = action->text();
     const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    if (tab >= 0)
+    if (tab >= 0) {
         action->setText(text.left(tab + 1) + keyText);
+    }
 }
 
 QAction* CMainFrame::CommandAction(int id) const {
-    if (QAction* action = m_actions.value(id))
+    if (QAction* action = m_actions.value(id)) {
         return action;
+    }
     for (QAction* action : m_recentActions) {
-        if (CommandOf(action) == id)
+        if (CommandOf(action) == id) {
             return action;
+        }
     }
     return nullptr;
 }
@@ -252,8 +268,9 @@ bool CMainFrame::OwnUpdate(int id, ICommandTarget::CommandUi& ui) const {
         ui.enabled = id - kRecentFileFirst < m_recentFiles.size();
         return true;
     }
-    if (std::find(std::begin(kFrameCommands), std::end(kFrameCommands), id) == std::end(kFrameCommands))
+    if (std::find(std::begin(kFrameCommands), std::end(kFrameCommands), id) == std::end(kFrameCommands)) {
         return false;
+    }
     ui.enabled = true;
     switch (id) {
     case 30010:
@@ -276,10 +293,12 @@ bool CMainFrame::OwnUpdate(int id, ICommandTarget::CommandUi& ui) const {
 
 ICommandTarget::CommandUi CMainFrame::CommandState(int id) {
     ICommandTarget::CommandUi ui;
-    if (OwnUpdate(id, ui))
+    if (OwnUpdate(id, ui)) {
         return ui;
-    if (m_view && m_view->OnUpdateCommand(id, ui))
+    }
+    if (m_view && m_view->OnUpdateCommand(id, ui)) {
         return ui;
+    }
     ui.enabled = false;
     ui.checked = false;
     return ui;
@@ -287,37 +306,44 @@ ICommandTarget::CommandUi CMainFrame::CommandState(int id) {
 
 void CMainFrame::UpdateActions(const QList<QAction*>& actions) {
     for (QAction* action : actions) {
-        if (action->isSeparator() || action->data().isNull())
+        if (action->isSeparator() || action->data().isNull()) {
             continue;
+        }
         const ICommandTarget::CommandUi ui = CommandState(CommandOf(action));
         action->setEnabled(ui.enabled);
-        if (ui.checked && !action->isCheckable())
+        if (ui.checked && !action->isCheckable()) {
             action->setCheckable(true);
-        if (action->isCheckable())
+        }
+        if (action->isCheckable()) {
             action->setChecked(ui.checked);
+        }
     }
 }
 
 void CMainFrame::Dispatch(int id) {
     RunCommand(id);
     // A checkable item toggled itself on the click; show the handler's word instead.
-    if (QAction* action = CommandAction(id))
+    if (QAction* action = CommandAction(id)) {
         UpdateActions({action});
+    }
 }
 
 bool CMainFrame::RunCommand(int id) {
-    if (OwnCommand(id))
+    if (OwnCommand(id)) {
         return true;
+    }
     return m_view && m_view->OnCommand(id);
 }
 
 bool CMainFrame::OwnCommand(int id) {
     if (id >= kRecentFileFirst && id < kRecentFileFirst + Keys::kRecentCount) {
         const int index = id - kRecentFileFirst;
-        if (index >= m_recentFiles.size())
+        if (index >= m_recentFiles.size()) {
             throw std::invalid_argument("无效的参数。");
-        if (m_view)
+        }
+        if (m_view) {
             m_view->OpenRecentFile(m_recentFiles[index]);
+        }
         return true;
     }
     switch (id) {
@@ -332,10 +358,11 @@ bool CMainFrame::OwnCommand(int id) {
         return true;
     case 30013:
     case 30014:
-        if (m_splitDisplay)
+        if (m_splitDisplay) {
             MoveBand(id == 30014);
-        else if (m_view)
+        } else if (m_view) {
             m_view->OnCommand(id);
+        }
         return true;
     case 30020:
         OpenHelp();
@@ -351,8 +378,9 @@ bool CMainFrame::OwnCommand(int id) {
         return true;
     case 32934:
         m_stepDlg->Run(m_prompts);
-        if (m_view)
+        if (m_view) {
             m_view->ClearLabelEdit();
+        }
         return true;
     case 57664:
         m_prompts.Message(QStringLiteral("Echoloop %1\n复读机：逐句听、逐句跟读的语言学习播放器。")
@@ -364,8 +392,9 @@ bool CMainFrame::OwnCommand(int id) {
         return true;
     case 59392:
         m_toolBarWanted = !m_toolBarWanted;
-        if (!m_miniDisplay)
+        if (!m_miniDisplay) {
             m_wndToolBar->setVisible(m_toolBarWanted);
+        }
         return true;
     case 59393:
         statusBar()->setVisible(!statusBar()->isVisibleTo(this));
@@ -376,8 +405,9 @@ bool CMainFrame::OwnCommand(int id) {
 }
 
 void CMainFrame::SetPaneText(int pane, const QString& text) {
-    if (pane < 0 || pane >= kPaneCount)
+    if (pane < 0 || pane >= kPaneCount) {
         return;
+    }
     m_panes[pane]->setText(text);
     // A label with a name of its own hides its text from screen readers; they read this instead.
     m_panes[pane]->setAccessibleDescription(text);
@@ -388,16 +418,18 @@ QString CMainFrame::PaneText(int pane) const {
 }
 
 void CMainFrame::SetPaneWidth(int pane, int width, bool stretch) {
-    if (pane < 0 || pane >= kPaneCount)
+    if (pane < 0 || pane >= kPaneCount) {
         return;
+    }
     QLabel* label = m_panes[pane];
     label->setMinimumWidth(width);
     QStatusBar* bar = statusBar();
     bar->removeWidget(label);
-    if (pane < 2)
+    if (pane < 2) {
         bar->insertWidget(pane, label, stretch ? 1 : 0);
-    else
+    } else {
         bar->insertPermanentWidget(pane, label, stretch ? 1 : 0);
+    }
     label->show();
 }
 
@@ -406,14 +438,17 @@ void CMainFrame::SetTitle(const QString& title) {
 }
 
 void CMainFrame::AddRecentFile(const QString& path) {
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         return;
+    }
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);
-    while (m_recentFiles.size() > Keys::kRecentCount)
+    while (m_recentFiles.size() > Keys::kRecentCount) {
         m_recentFiles.removeLast();
-    for (int i = 0; i < Keys::kRecentCount; ++i)
+    }
+    for (int i = 0; i < Keys::kRecentCount; ++i) {
         m_settings.WriteString(Keys::kRecentSection, Keys::RecentFileKey(i), m_recentFiles.value(i));
+    }
     RebuildRecentMenu();
 }
 
@@ -433,11 +468,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     m_closed = true;
     m_idleTimer->stop();
     m_trayIcon->hide();
-    if (m_hotKeysEnabled)
+    if (m_hotKeysEnabled) {
         m_hotkeys.UnregisterHotKeys();
+    }
     WritePlacement();
-    if (m_view)
+    if (m_view) {
         m_view->OnDestroy();
+    }
     m_settings.Flush();
     m_miniWindow->hide();
     event->accept();

@@ -1,19 +1,22 @@
 #pragma once
 
+#include <array>
+#include <functional>
+
 #include <QHash>
 #include <QIcon>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QStringList>
 #include <QUrl>
-#include <array>
-#include <functional>
 
 #include "player/ICommandTarget.h"
 #include "player/IFrameHost.h"
 
 class ISettingsStore;
+namespace echoloop::engine {
 class ISoundPlayer;
+}
 class IPrompts;
 class IHotkeyService;
 class IFrameView;
@@ -34,8 +37,8 @@ public:
     static constexpr int kPaneCount = 5;
     static constexpr int kFirstPaneId = 61208;
 
-    CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeyService& hotkeys, IPrompts& prompts,
-               QWidget* parent = nullptr);
+    CMainFrame(ISettingsStore& settings, echoloop::engine::ISoundPlayer& sounds, IHotkeyService& hotkeys,
+               IPrompts& prompts, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     /// Makes view the central widget and the second command target. Once, before showing.
@@ -120,7 +123,7 @@ private:
     void OpenHelp();
 
     ISettingsStore& m_settings;
-    ISoundPlayer& m_sounds;
+    echoloop::engine::ISoundPlayer& m_sounds;
     IHotkeyService& m_hotkeys;
     IPrompts& m_prompts;
     IFrameView* m_view = nullptr;

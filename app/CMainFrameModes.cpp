@@ -1,7 +1,5 @@
 // The frame's display modes (mini, split, tray), the split band's moves, the window placement
 // and the help pages.
-#include "app/CMainFrame.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -12,12 +10,13 @@
 #include <QVBoxLayout>
 
 #include "app/CDlgStep.h"
+#include "app/CMainFrame.h"
 #include "app/IFrameView.h"
 #include "app/IHotkeyService.h"
-#include "app/core/ISettingsStore.h"
 #include "app/core/SplitBand.h"
 #include "app/core/WindowPlacement.h"
 #include "engine/ISoundPlayer.h"
+#include "settings/ISettingsStore.h"
 
 using namespace echoloop::app;
 
@@ -48,18 +47,20 @@ void CMainFrame::PlaceOuter(const QRect& outer) {
 
 void CMainFrame::CentreOnScreen() {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!s)
+    if (!s) {
         return;
+    }
     QRect outer = frameGeometry();
     outer.moveCenter(s->availableGeometry().center());
     move(outer.topLeft());
 }
 
 void CMainFrame::SetHotKeys(bool on) {
-    if (on)
+    if (on) {
         m_hotkeys.RegisterHotKeys();
-    else
+    } else {
         m_hotkeys.UnregisterHotKeys();
+    }
     m_hotKeysEnabled = on;
 }
 
@@ -77,8 +78,9 @@ void CMainFrame::SetTrayIcon(const QIcon& icon) {
 }
 
 void CMainFrame::DockToolBar() {
-    if (m_wndToolBar->parentWidget() == this)
+    if (m_wndToolBar->parentWidget() == this) {
         return;
+    }
     m_miniWindow->hide();
     addToolBar(Qt::BottomToolBarArea, m_wndToolBar);
     m_wndToolBar->setVisible(m_toolBarWanted);
@@ -112,19 +114,22 @@ void CMainFrame::ToggleMiniDisplay() {
         raise();
         activateWindow();
         SetTrayIcon(m_iconShown);
-        if (!m_splitDisplay)
+        if (!m_splitDisplay) {
             SetHotKeys(false);
+        }
     }
 }
 
 void CMainFrame::EnterTray() {
     DockToolBar();
     m_miniDisplay = false;
-    if (m_view && m_view->DictationMode())
+    if (m_view && m_view->DictationMode()) {
         m_view->CloseDictation();
+    }
     hide();
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    }
     SetTrayIcon(m_iconHidden);
     SetHotKeys(true);
 }
@@ -136,8 +141,9 @@ void CMainFrame::OnTrayLeftButton() {
     DockToolBar();
     m_miniDisplay = false;
     SetTrayIcon(m_iconShown);
-    if (!m_splitDisplay)
+    if (!m_splitDisplay) {
         SetHotKeys(false);
+    }
 }
 
 void CMainFrame::OnTrayRightButton() {
@@ -151,8 +157,9 @@ void CMainFrame::OnTrayRightButton() {
 void CMainFrame::ToggleSplitDisplay() {
     m_splitDisplay = !m_splitDisplay;
     if (m_splitDisplay) {
-        if (isMaximized() || isMinimized())
+        if (isMaximized() || isMinimized()) {
             showNormal();
+        }
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
         PlaceOuter(SplitBand::InitialRect(ScreenRect().size()).translated(ScreenRect().topLeft()));
         show();
@@ -163,8 +170,9 @@ void CMainFrame::ToggleSplitDisplay() {
         }
         return;
     }
-    if (isMaximized() || isMinimized())
+    if (isMaximized() || isMinimized()) {
         showNormal();
+    }
     setWindowFlag(Qt::WindowStaysOnTopHint, false);
     if (m_view && m_view->DictationMode()) {
         showMaximized();
@@ -172,12 +180,14 @@ void CMainFrame::ToggleSplitDisplay() {
         setGeometry(100, 100, kNormalWidth, kNormalHeight);
         CentreOnScreen();
         show();
-        if (m_view)
+        if (m_view) {
             m_view->LayoutChildren();
+        }
     }
     SetHotKeys(false);
-    if (m_savedPlaylistActive && m_view)
+    if (m_savedPlaylistActive && m_view) {
         m_view->SetPlaylistActive(true);
+    }
 }
 
 void CMainFrame::MoveBand(bool down) {
@@ -204,15 +214,17 @@ void CMainFrame::ShowWithPlacement() {
     }
     show();
     // Centred once shown, when the decorations the window got are known.
-    if (placement.centre)
+    if (placement.centre) {
         CentreOnScreen();
+    }
 }
 
 void CMainFrame::WritePlacement() {
     const bool maximised = isMaximized();
     QRect normal = normalGeometry();
-    if (!normal.isValid())
+    if (!normal.isValid()) {
         normal = geometry();
+    }
     m_settings.Write(Keys::ViewMaximized, maximised ? WindowPlacement::kMaximised : WindowPlacement::kNormal);
     m_settings.Write(Keys::ViewTop, normal.top());
     m_settings.Write(Keys::ViewLeft, normal.left());

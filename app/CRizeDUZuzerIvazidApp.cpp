@@ -1,19 +1,22 @@
 #include "app/CRizeDUZuzerIvazidApp.h"
 
-#include <QCommandLineParser>
-#include <QMessageBox>
 #include <cstdio>
 #include <exception>
+
+#include <QCommandLineParser>
+#include <QMessageBox>
 
 #include "app/CMainFrame.h"
 #include "app/NullHotkeyService.h"
 #include "app/QtPrompts.h"
 #include "app/ViewBridge.h"
-#include "app/core/SettingsStore.h"
 #include "engine/EngineContext.h"
 #include "engine/EngineError.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
+#include "settings/SettingsStore.h"
+
+using echoloop::engine::EngineError;
 
 CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("echoloop"));
@@ -53,8 +56,9 @@ int CRizeDUZuzerIvazidApp::InfoOnly(int argc, char** argv) {
         asked = asked || arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
                 arg == "--version";
     }
-    if (!asked)
+    if (!asked) {
         return -1;
+    }
     QCoreApplication core(argc, argv);
     core.setApplicationName(QStringLiteral("echoloop"));
     core.setApplicationVersion(QStringLiteral(ECHOLOOP_VERSION));
@@ -95,8 +99,9 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
         return 2;
     }
     m_startCommand = files.isEmpty() || files.first().isEmpty() ? 0 : 1;
-    if (m_startCommand == 1)
+    if (m_startCommand == 1) {
         m_startFile = files.first();
+    }
 
     m_settings = std::make_unique<SettingsStore>();
     m_engine =
@@ -126,8 +131,9 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
 
 int CRizeDUZuzerIvazidApp::Run() {
     const int early = InitInstance();
-    if (early >= 0)
+    if (early >= 0) {
         return early;
+    }
     return exec();
 }
 

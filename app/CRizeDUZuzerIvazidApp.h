@@ -1,8 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QApplication>
 #include <QString>
-#include <memory>
 
 #include "app/CRizeDUZuzerIvazidDoc.h"
 

@@ -64,8 +64,9 @@ const std::vector<CommandString>& CommandStrings() {
 namespace {
 const CommandString* Find(int id) {
     for (const CommandString& s : CommandStrings()) {
-        if (s.id == id)
+        if (s.id == id) {
             return &s;
+        }
     }
     return nullptr;
 }

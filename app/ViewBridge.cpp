@@ -36,8 +36,9 @@ bool ViewBridge::DictationMode() const {
 }
 
 void ViewBridge::CloseDictation() {
-    if (m_view.m_dictationMode)
+    if (m_view.m_dictationMode) {
         m_view.ToggleDictation(false, m_view.m_subtitleBar != 0, m_view.m_repeatMode != 0);
+    }
 }
 
 void ViewBridge::ClearLabelEdit() {

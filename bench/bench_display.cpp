@@ -14,13 +14,18 @@
 #include <memory>
 #include <numbers>
 #include <vector>
+
 #include <QApplication>
 #include <QImage>
+
 #include <benchmark/benchmark.h>
 
-#include "engine/PeakPyramid.h"
 #include "engine/display/WaveformView.h"
+#include "engine/pcm/PeakPyramid.h"
 #include "tests/display/FakeEditor.h"
+
+using echoloop::engine::IRegions;
+using echoloop::engine::PeakPyramid;
 
 namespace {
 

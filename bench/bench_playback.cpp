@@ -7,18 +7,22 @@
 // PlayToFirstFrame runs on the silent real-time device (the one used without a sound card): it
 // measures from the call to Play to the first frame the stream asks the instance for.
 #include <atomic>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <thread>
+
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/EngineContext.h"
 #include "engine/IEditor.h"
 #include "engine/ISelection.h"
-#include "engine/MediaEncoder.h"
 #include "engine/devices/NullAudioDevice.h"
+#include "engine/encode/MediaEncoder.h"
+
+using echoloop::engine::ISelection;
 
 using namespace echoloop::engine;
 using Clock = std::chrono::steady_clock;
@@ -55,8 +59,9 @@ private:
 QString MakeSentence(const QTemporaryDir& dir, int seconds) {
     const int rate = 44100;
     std::vector<int16_t> samples(size_t(rate) * seconds * 2);
-    for (size_t i = 0; i < samples.size(); ++i)
+    for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<int16_t>(6000 * std::sin(double(i / 2) * 0.05));
+    }
     const QString path = dir.filePath("sentence.wav");
     EncodeMediaFile(path, samples.data(), samples.size() / 2, rate, 2, {});
     return path;
@@ -66,8 +71,9 @@ void EnsureApp() {
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
         new QCoreApplication(argc, argv);
+    }
 }
 } // namespace
 
@@ -82,8 +88,9 @@ static void PlayToFirstFrame(benchmark::State& state) {
         device->Arm();
         const auto start = Clock::now();
         editor->Play(1);
-        while (device->FirstRenderNs() == 0)
+        while (device->FirstRenderNs() == 0) {
             std::this_thread::yield();
+        }
         const auto elapsed = std::chrono::nanoseconds(device->FirstRenderNs()) - start.time_since_epoch();
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
         editor->Stop();

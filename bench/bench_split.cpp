@@ -7,12 +7,12 @@
 //   build-bench/bench/echoloop_bench --benchmark_filter=SplitScan
 // The whole command against ffmpeg's silencedetect on a real MP3: bench/split-vs-silencedetect.
 
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "marks/core/SilenceScan.h"
 

@@ -7,14 +7,14 @@
 // For comparison, soundstretch (SoundTouch's command-line tool) on the same kind of sentence:
 //   sox -n -r 44100 -c 1 -b 16 s.wav synth 10 sine 140 && soundstretch s.wav out.wav -tempo=-20 -speech
 
-#include <benchmark/benchmark.h>
-
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <vector>
 
-#include "engine/TempoStretcher.h"
+#include <benchmark/benchmark.h>
+
+#include "engine/editor/TempoStretcher.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "engine/EngineError.h"
-#include "engine/MediaDecoder.h"
+#include "engine/decode/MediaDecoder.h"
+
+using echoloop::engine::EngineError;
 
 namespace echoloop::cli {
 

@@ -5,10 +5,11 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+
 #include <QDir>
 #include <QFileInfo>
 
-#include "engine/MediaDecoder.h"
+#include "engine/decode/MediaDecoder.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
 #include "marks/core/SilenceScan.h"
@@ -74,8 +75,9 @@ QStringList RecordingsIn(const QString& folder) {
                                           "*.vox", "*.ogg", "*.wma", "*.cda"};
     QStringList files;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(kPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase))
+    for (const QString& name : dir.entryList(kPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         files.append(dir.filePath(name));
+    }
     return files;
 }
 
@@ -138,8 +140,9 @@ int SplitCommand(const QStringList& args) {
         return 1;
     }
     QStringList files;
-    for (const QString& path : options->files)
+    for (const QString& path : options->files) {
         files += QFileInfo(path).isDir() ? RecordingsIn(path) : QStringList{path};
+    }
     bool anyFailed = false;
     for (const QString& path : files) {
         const QByteArray shown = path.toLocal8Bit();

@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "engine/AudioEditor.h"
-#include "engine/Clipboard.h"
-#include "engine/SoundPlayer.h"
 #include "engine/devices/NullAudioDevice.h"
 #include "engine/devices/PortAudioDevice.h"
+#include "engine/devices/SoundPlayer.h"
+#include "engine/editor/AudioEditor.h"
+#include "engine/editor/Clipboard.h"
 
 namespace echoloop::engine {
 
@@ -20,9 +20,10 @@ struct EngineContext::Impl {
 
 EngineContext::EngineContext(std::shared_ptr<IAudioDevice> device, QString cacheDir)
     : m_impl(std::make_unique<Impl>()) {
-    if (cacheDir.isEmpty())
+    if (cacheDir.isEmpty()) {
         cacheDir = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                    QStringLiteral("/echoloop");
+    }
     QDir().mkpath(cacheDir);
     m_impl->device = device ? std::move(device) : std::make_shared<NullAudioDevice>();
     m_impl->cacheDir = cacheDir;
@@ -52,10 +53,12 @@ const QString& EngineContext::CacheDir() const {
 }
 
 std::shared_ptr<IAudioDevice> CreateDefaultAudioDevice() {
-    if (qEnvironmentVariable("ECHOLOOP_AUDIO") == QStringLiteral("null"))
+    if (qEnvironmentVariable("ECHOLOOP_AUDIO") == QStringLiteral("null")) {
         return std::make_shared<NullAudioDevice>();
-    if (auto device = PortAudioDevice::Create())
+    }
+    if (auto device = PortAudioDevice::Create()) {
         return device;
+    }
     return std::make_shared<NullAudioDevice>();
 }
 

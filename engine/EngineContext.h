@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
+
 #include <QString>
+
+namespace echoloop::engine {
 
 class IEditor;
 class ISoundPlayer;
-
-namespace echoloop::engine {
 
 class IAudioDevice;
 class Clipboard;

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+
 #include <QString>
 
 #include "engine/EngineError.h"
+
+namespace echoloop::engine {
 
 class ISelection;
 class IFileInfo;
@@ -146,3 +149,5 @@ public:
     virtual void ContentChanged() = 0;
     virtual void SelectionChanged() = 0;
 };
+
+} // namespace echoloop::engine

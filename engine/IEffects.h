@@ -1,5 +1,7 @@
 #pragma once
 
+namespace echoloop::engine {
+
 // Edits that change the content of an instance. GUI thread.
 class IEffects {
 public:
@@ -10,3 +12,5 @@ public:
     /// Inserts ms milliseconds of silence at the cursor.
     virtual void InsertSilence(int ms) = 0;
 };
+
+} // namespace echoloop::engine

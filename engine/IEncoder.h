@@ -1,5 +1,7 @@
 #pragma once
 
+namespace echoloop::engine {
+
 // MP3 encoding parameters used by SaveAs. GUI thread.
 class IEncoder {
 public:
@@ -11,3 +13,5 @@ public:
     /// encode at the given bit rate" (the caller found no exact format and leaves the rate to us).
     virtual void SetMp3Params(int rate, int kbps, int channels) = 0;
 };
+
+} // namespace echoloop::engine

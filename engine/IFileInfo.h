@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace echoloop::engine {
+
 // Facts of the content of an instance. GUI thread.
 class IFileInfo {
 public:
@@ -16,3 +18,5 @@ public:
     /// Title written as a tag by the next SaveAs.
     virtual void SetTitle(const QString& title) = 0;
 };
+
+} // namespace echoloop::engine

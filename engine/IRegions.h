@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+
 #include <QString>
+
+namespace echoloop::engine {
 
 // Numbered regions drawn over the waveform (one per sentence). Numbers run 1..GetCount() in order
 // of creation; deleting a region moves every higher number down by one. GUI thread.
@@ -26,3 +29,5 @@ public:
     /// Region n (1-based); throws EngineError when out of range. For drawing and tests.
     virtual Region GetRegion(int n) const = 0;
 };
+
+} // namespace echoloop::engine

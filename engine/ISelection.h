@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace echoloop::engine {
+
 // Cursor and selection of one engine instance. Positions and lengths are frames (samples per
 // channel). All methods: GUI thread.
 class ISelection {
@@ -32,3 +34,5 @@ public:
     /// ms * rate / 1000, 64-bit intermediate, truncating.
     virtual int64_t MsToSamples(int64_t ms) const = 0;
 };
+
+} // namespace echoloop::engine

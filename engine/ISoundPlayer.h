@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace echoloop::engine {
+
 // Short sounds played through the output device. Both calls block until the sound has ended
 // (the silent device keeps the timing). GUI thread.
 class ISoundPlayer {
@@ -13,3 +15,5 @@ public:
     /// A sine tone of frequency Hz for ms milliseconds.
     virtual void Beep(int frequency, int ms) = 0;
 };
+
+} // namespace echoloop::engine

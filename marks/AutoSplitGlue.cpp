@@ -1,26 +1,27 @@
 // Cutting the open recording into sentences by its pauses, and the split parameter dialog.
-#include "player/CRizeDUZuzerIvazidView.h"
-
-#include "app/core/ISettingsStore.h"
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "marks/CDialogSilence.h"
 #include "marks/core/SilenceScan.h"
+#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
+#include "settings/ISettingsStore.h"
 
 using namespace echoloop::marks;
 
 void CRizeDUZuzerIvazidView::AutoSplit() {
-    if (!m_fileLoaded)
+    if (!m_fileLoaded) {
         return;
+    }
     StopPlayback();
     m_selection->SetPosition(0);
     const int channels = m_fileInfo->GetChannels();
     const int64_t valuesPerSecond = int64_t(m_fileInfo->GetSampleRate()) * channels;
     m_minSentenceLength = static_cast<int>(valuesPerSecond * 91 / 100);
     const uint32_t length = m_selection->GetLength();
-    if (int64_t(length) <= m_minSentenceLength)
+    if (int64_t(length) <= m_minSentenceLength) {
         return;
+    }
     m_splitWindow = static_cast<int>(valuesPerSecond * 32 / 100);
 
     m_editor->BeginUpdate();
@@ -41,9 +42,10 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
         input.autoAdapt = m_autoAdapt != 0;
         result = ScanForSentences(input);
     }
-    if (result.hitLimit)
+    if (result.hitLimit) {
         m_services.prompts->Message("断句数量超过900句，可能声音文件太长\n或者背景噪音参数值设得太大。",
                                     " 放弃处理");
+    }
     if (!FinishSplitMarks(result, length)) {
         m_services.prompts->Message(
             "无法断句，可能背景噪声太大，\n请尝试调整断句参数。（另外，\n音乐不能断句。）");
@@ -69,7 +71,8 @@ void CRizeDUZuzerIvazidView::OnSplitSettings() {
     const bool ok = m_services.prompts->RunDialog(dialog);
     // The default button takes effect at once, even when the dialog is then cancelled.
     m_noiseLevel = ok ? dialog.NoiseLevel() : dialog.CommittedNoiseLevel();
-    if (ok)
+    if (ok) {
         m_services.settings->Write(Keys::MarksSilence, m_noiseLevel);
+    }
     m_labelEditActive = 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>

@@ -1,11 +1,12 @@
 // Inserting and deleting single marks while listening, with the engine regions and the texts
 // kept in step.
-#include "player/CRizeDUZuzerIvazidView.h"
-
 #include "engine/ISelection.h"
 #include "marks/core/MarkEditing.h"
 #include "marks/core/MarkList.h"
+#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
+
+using echoloop::engine::ISelection;
 
 using namespace echoloop::marks;
 
@@ -24,19 +25,23 @@ MarkEditContext CRizeDUZuzerIvazidView::MarkContext() const {
 }
 
 void CRizeDUZuzerIvazidView::FinishMarkEdit(const MarkEdit& edit) {
-    if (edit.setsDirty())
+    if (edit.setsDirty()) {
         m_marksDirty = 1;
-    if (!edit.followUp)
+    }
+    if (!edit.followUp) {
         return;
+    }
     m_sentence = ClampedSentence(m_sentence, m_markCount);
-    if (m_selection->GetSelectionMode())
+    if (m_selection->GetSelectionMode()) {
         m_selection->SetSelEnd(SelectionEndFor(m_sentence, m_marks.data(), m_markCount));
+    }
     FollowSentenceInList(edit.followArgument);
 }
 
 void CRizeDUZuzerIvazidView::InsertMark() {
-    if (!m_fileLoaded)
+    if (!m_fileLoaded) {
         return;
+    }
     const MarkEditContext context = MarkContext();
     switch (CheckInsertMark(context, m_markCount)) {
     case InsertGate::Ignore:
@@ -60,29 +65,34 @@ void CRizeDUZuzerIvazidView::InsertMark() {
     }
     const MarkEdit edit = InsertMarkAt({m_marks.data(), m_markCount, m_regionIds, m_lyrics},
                                        m_editor->GetRegions(), context, p, d);
-    if (edit.resetHeader && m_dictationMode)
+    if (edit.resetHeader && m_dictationMode) {
         m_lyricHeader = QString::fromUtf16(kMarksHeader);
+    }
     FinishMarkEdit(edit);
 }
 
 void CRizeDUZuzerIvazidView::DeleteMark() {
-    if (!m_fileLoaded)
+    if (!m_fileLoaded) {
         return;
+    }
     const MarkEditContext context = MarkContext();
-    if (int64_t(context.length) <= context.splitWindow)
+    if (int64_t(context.length) <= context.splitWindow) {
         return;
+    }
     const uint32_t p = m_selection->GetPosition();
     const int d = FindSentence(p);
     const MarkEdit edit = DeleteMarkAt({m_marks.data(), m_markCount, m_regionIds, m_lyrics},
                                        m_editor->GetRegions(), context, p, d);
     FinishMarkEdit(edit);
-    if (edit.subtitleText && m_subtitleBar)
+    if (edit.subtitleText && m_subtitleBar) {
         m_subtitleText = *edit.subtitleText;
+    }
     if (edit.droppedIndex > 0 && m_speed != 100 && SpeedPlayerHolds(m_speedPlayState)) {
         // The speed player still holds a copy of the shorter sentence: take a fresh one.
         m_clipCopied = 0;
-        if (m_repeatCount > 0)
+        if (m_repeatCount > 0) {
             m_repeatCount -= 1;
+        }
         PlaySentenceAtSpeed(true);
     }
 }

@@ -1,7 +1,5 @@
 // Opening a recording: decode it into instance 1 and bring the marks, texts and regions into
 // line with the marks file beside it.
-#include "player/CRizeDUZuzerIvazidView.h"
-
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,9 +7,13 @@
 #include "engine/ISelection.h"
 #include "marks/OpenProgress.h"
 #include "marks/core/MarksFile.h"
+#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "subtitles/core/LrcCodec.h"
+
+using echoloop::engine::EngineCancelled;
+using echoloop::engine::EngineError;
 
 namespace {
 const char* const kOpenFilter =
@@ -63,8 +65,9 @@ bool CRizeDUZuzerIvazidView::DecodeIntoEditor() {
 }
 
 bool CRizeDUZuzerIvazidView::OpenMediaFile() {
-    if (m_opening)
+    if (m_opening) {
         return false;
+    }
     StopPlayback();
     StopRecorder();
 
@@ -83,8 +86,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     // the learner's current recording, marks and texts exactly as they were.
     m_speedPlayer->Stop();
     m_speedPlayState = 1;
-    if (!DecodeIntoEditor())
+    if (!DecodeIntoEditor()) {
         return fail();
+    }
     m_loadedMediaPath = m_mediaPath;
     // The speed player's copy belongs to the old recording; it takes this one's format below.
     m_speedPlayer->Close();
@@ -94,8 +98,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     m_speed = 100;
     m_clipCopied = 0;
     ShowFileInfo();
-    if (m_services.frame)
+    if (m_services.frame) {
         m_services.frame->SetTitle("Echoloop");
+    }
     m_fileLoaded = 1;
     m_marksPath = echoloop::marks::MarksPathFor(m_mediaPath);
     ClearSentenceStructures();
@@ -109,16 +114,19 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         AddSentenceRegions();
         m_editedItem = 0;
         m_sentence = 1;
-        if (m_repeatMode && m_markCount >= 1 && !m_regionIds.isEmpty())
+        if (m_repeatMode && m_markCount >= 1 && !m_regionIds.isEmpty()) {
             m_selection->SelectRegion(1);
+        }
         m_selection->SetSelectionMode(m_repeatMode != 0);
         m_selection->SetPosition(0);
-        if (m_visualType != 1)
+        if (m_visualType != 1) {
             m_editor->SetVisualization(1);
+        }
     }
 
-    if (m_services.frame)
+    if (m_services.frame) {
         m_services.frame->AddRecentFile(m_mediaPath);
+    }
     m_speedPlayer->SetFormat(m_fileInfo->GetSampleRate(), m_fileInfo->GetChannels());
     return true;
 }
@@ -126,8 +134,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
 void CRizeDUZuzerIvazidView::OnOpenFile() {
     PromptSaveMarks();
     const auto choice = m_services.prompts->OpenFile(kOpenFilter);
-    if (!choice)
+    if (!choice) {
         return;
+    }
     repaint();
     m_mediaPath = choice->path;
     OpenMediaFile();
@@ -135,10 +144,12 @@ void CRizeDUZuzerIvazidView::OnOpenFile() {
 }
 
 void CRizeDUZuzerIvazidView::OpenRecentFile(const QString& path) {
-    if (m_opening)
+    if (m_opening) {
         return;
+    }
     m_mediaPath = path;
     PromptSaveMarks();
-    if (OpenMediaFile())
+    if (OpenMediaFile()) {
         m_playlistActive = 0;
+    }
 }

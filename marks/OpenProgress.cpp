@@ -23,8 +23,9 @@ bool OpenProgress::OnOpenProgress(int percent) {
         QObject::connect(m_dialog, &QProgressDialog::canceled, [this] { m_cancelled = true; });
         m_dialog->show();
     }
-    if (m_dialog)
+    if (m_dialog) {
         m_dialog->setValue(percent);
+    }
     // The decode runs on another thread; meanwhile the window must keep painting. Keys and clicks
     // wait for the open to end, except on the (modal) progress dialog, whose Cancel must work.
     QCoreApplication::processEvents(m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents,
@@ -33,6 +34,7 @@ bool OpenProgress::OnOpenProgress(int percent) {
 }
 
 void OpenProgress::OnOpenDone() {
-    if (m_dialog)
+    if (m_dialog) {
         m_dialog->hide();
+    }
 }

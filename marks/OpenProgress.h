@@ -10,7 +10,7 @@ class QWidget;
 
 // Keeps the window alive while a recording decodes: repaints, and after a short while shows a
 // progress dialog whose Cancel stops the decode.
-class OpenProgress : public IOpenObserver {
+class OpenProgress : public echoloop::engine::IOpenObserver {
 public:
     OpenProgress(QWidget* parent, QString fileName);
     ~OpenProgress() override;

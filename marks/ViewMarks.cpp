@@ -1,13 +1,14 @@
 // The view's mark list: sentence lookup, the conversions between marks and lyric lines, the
 // engine regions, and saving the marks file.
-#include "player/CRizeDUZuzerIvazidView.h"
-
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"
 #include "engine/ISoundPlayer.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
+#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
+
+using echoloop::engine::IRegions;
 
 using namespace echoloop::marks;
 
@@ -54,8 +55,9 @@ bool CRizeDUZuzerIvazidView::SaveMarks() {
     // An in-place row edit of the dictation list would be committed here once the list exists.
     m_labelEditActive = 0;
     m_editedItem = 0;
-    if (m_marksPath.isEmpty())
+    if (m_marksPath.isEmpty()) {
         return false;
+    }
     const QByteArray bytes = EncodeMarksText(MarksFileText(m_lyricHeader, m_lyrics), m_unicodeText != 0);
     return WriteMarksFileAtomically(m_marksPath, bytes);
 }
@@ -63,14 +65,17 @@ bool CRizeDUZuzerIvazidView::SaveMarks() {
 void CRizeDUZuzerIvazidView::OnSaveMarks() {
     SaveMarks();
     m_marksDirty = 0;
-    if (m_services.sounds)
+    if (m_services.sounds) {
         m_services.sounds->Beep(1000, 50);
+    }
 }
 
 void CRizeDUZuzerIvazidView::PromptSaveMarks() {
-    if (!m_marksDirty)
+    if (!m_marksDirty) {
         return;
-    if (m_services.prompts->AskYesNo("要保存断点和字幕吗？"))
+    }
+    if (m_services.prompts->AskYesNo("要保存断点和字幕吗？")) {
         SaveMarks();
+    }
     m_marksDirty = 0;
 }

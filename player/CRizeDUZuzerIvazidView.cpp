@@ -1,12 +1,12 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 
 #include <algorithm>
+
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QSlider>
 #include <QtEndian>
 
-#include "app/core/ISettingsStore.h"
 #include "engine/EngineContext.h"
 #include "engine/IFileInfo.h"
 #include "engine/IMixerLine.h"
@@ -18,6 +18,9 @@
 #include "player/IPrompts.h"
 #include "player/QtViewTimers.h"
 #include "player/core/ViewLayout.h"
+#include "settings/ISettingsStore.h"
+
+namespace EditorEvent = echoloop::engine::EditorEvent;
 
 namespace {
 constexpr int kSliderWidth = 18;
@@ -25,8 +28,9 @@ constexpr int kProgressHeight = 10;
 
 // The height field of a stored LOGFONT (its first 32-bit little-endian word).
 int LogFontHeight(const QByteArray& logFont) {
-    if (logFont.size() < 4)
+    if (logFont.size() < 4) {
         return 0;
+    }
     return qFromLittleEndian<qint32>(logFont.constData());
 }
 
@@ -54,18 +58,21 @@ CRizeDUZuzerIvazidView::~CRizeDUZuzerIvazidView() {
     // The display reads instance 1, which as a member dies before the widget's children would.
     delete m_display;
     m_display = nullptr;
-    if (m_editor)
+    if (m_editor) {
         m_editor->Advise(nullptr);
+    }
 }
 
 void CRizeDUZuzerIvazidView::SetPane(int pane, const QString& text) {
-    if (m_services.frame)
+    if (m_services.frame) {
         m_services.frame->SetPaneText(pane, text);
+    }
 }
 
 void CRizeDUZuzerIvazidView::KillTimerIfRunning(int id) {
-    if (m_timers->IsRunning(id))
+    if (m_timers->IsRunning(id)) {
         m_timers->KillTimer(id);
+    }
 }
 
 void CRizeDUZuzerIvazidView::OnInitialUpdate() {
@@ -134,8 +141,9 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     m_selection = &m_editor->GetSelection();
     m_fileInfo = &m_editor->GetFileInfo();
 
-    for (int pane = 0; pane < 5; ++pane)
+    for (int pane = 0; pane < 5; ++pane) {
         SetPane(pane, " ");
+    }
 
     m_idle = 1;
     m_playState = 1;
@@ -164,10 +172,11 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     m_rememberWindowStyle = (winStyle & 0xFF) != 0;
     if (m_rememberWindowStyle) {
         m_repeatMode = ((winStyle >> 24) & 0xFF) != 0;
-        if ((winStyle >> 8) & 0xFF)
+        if ((winStyle >> 8) & 0xFF) {
             ToggleDictation(false, ((winStyle >> 16) & 0xFF) != 0, m_repeatMode);
-        else if ((winStyle >> 16) & 0xFF)
+        } else if ((winStyle >> 16) & 0xFF) {
             ToggleSubtitleBar();
+        }
     }
     LayoutChildren();
 }
@@ -192,13 +201,15 @@ void CRizeDUZuzerIvazidView::ReadSettings() {
     m_openLibraryFolder = settings.Read(Keys::PrefJuku);
     m_openFavouritesAtStart = settings.Read(Keys::PrefAutoCollect);
     m_closeSubtitleWithDictation = settings.Read(Keys::PrefCloseLyric);
-    if (m_visualType != 1)
+    if (m_visualType != 1) {
         m_editor->SetVisualization(1);
+    }
 }
 
 void CRizeDUZuzerIvazidView::OnDestroy() {
-    for (int id = 1; id <= 5; ++id)
+    for (int id = 1; id <= 5; ++id) {
         KillTimerIfRunning(id);
+    }
     if (m_editor) {
         m_editor->Stop();
         m_editor->Close();
@@ -212,27 +223,33 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
         m_speedPlayer->Stop();
         m_speedPlayer->Close();
     }
-    if (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo("要保存断点和文本吗？"))
+    if (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo("要保存断点和文本吗？")) {
         SaveMarks();
+    }
     WriteExitSettings();
 }
 
 void CRizeDUZuzerIvazidView::WriteExitSettings() {
     auto& settings = *m_services.settings;
-    if (m_visualType != m_visualTypeAtStart)
+    if (m_visualType != m_visualTypeAtStart) {
         settings.Write(Keys::ViewType, m_visualType);
-    if (m_volume != 0)
+    }
+    if (m_volume != 0) {
         settings.Write(Keys::ViewRecVolume,
                        static_cast<int>(uint64_t(m_recVolume) * 100 / uint64_t(m_volume)));
+    }
     settings.Write(Keys::RecordFollow, m_adjustRecVolume ? m_followReadSaved : m_followRead);
     if (m_rememberWindowStyle) {
         uint32_t style = 0xFF;
-        if (m_dictationMode)
+        if (m_dictationMode) {
             style |= 0xFF00;
-        if (m_subtitleBar)
+        }
+        if (m_subtitleBar) {
             style |= 0xFF0000;
-        if (m_repeatMode)
+        }
+        if (m_repeatMode) {
             style |= 0xFF000000u;
+        }
         settings.Write(Keys::PrefWinStyle, static_cast<int>(style));
     }
     settings.Flush();
@@ -248,8 +265,9 @@ void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {
 }
 
 void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int arg) {
-    if (m_opening)
+    if (m_opening) {
         return;
+    }
     switch (id) {
     case EditorEvent::InsertMark:
         InsertMark();
@@ -258,12 +276,14 @@ void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int arg) {
         SelectCurrentSentence();
         break;
     case EditorEvent::Progress:
-        if (m_speed == 100 && m_progress)
+        if (m_speed == 100 && m_progress) {
             m_progress->setValue(arg);
+        }
         break;
     case EditorEvent::Stopped:
-        if (m_progress)
+        if (m_progress) {
             m_progress->setValue(0);
+        }
         break;
     default:
         break;
@@ -276,8 +296,9 @@ void CRizeDUZuzerIvazidView::resizeEvent(QResizeEvent* event) {
 }
 
 void CRizeDUZuzerIvazidView::LayoutChildren() {
-    if (!m_display)
+    if (!m_display) {
         return;
+    }
     const QRect client = rect();
     const int left = client.left(), top = client.top();
     const int right = client.left() + client.width(), bottom = client.top() + client.height();
@@ -292,8 +313,9 @@ void CRizeDUZuzerIvazidView::LayoutChildren() {
         m_subtitleRect = QRect(QPoint(left, y), QPoint(right, bottom));
     } else {
         const int listBottom = bottom * m_listShare / 1000;
-        if (m_waveShare == 820)
+        if (m_waveShare == 820) {
             m_subtitleRect = QRect(QPoint(left, top), QPoint(right, top + h));
+        }
         engineTop = listBottom;
     }
     m_display->setGeometry(left, engineTop, std::max(0, right - kSliderWidth - left),
@@ -332,8 +354,9 @@ void CRizeDUZuzerIvazidView::ResumePlayback() {
     m_idle = 0;
     if (m_repeatMode) {
         const uint32_t end = m_selection->GetSelEnd();
-        if (int64_t(m_selection->GetPosition()) > int64_t(end) - 1000)
+        if (int64_t(m_selection->GetPosition()) > int64_t(end) - 1000) {
             m_selection->SetPosition(m_selection->GetSelStart());
+        }
     }
     m_editor->Resume();
     StartSubtitleTimer();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+
 #include <QFont>
 #include <QIcon>
 #include <QRect>
@@ -173,11 +174,11 @@ public:
     int m_splitWindow = 3500;
 
     // engine and sound
-    std::unique_ptr<IEditor> m_editor;
-    ISelection* m_selection = nullptr;
-    IFileInfo* m_fileInfo = nullptr;
-    std::unique_ptr<IEditor> m_recorder;
-    std::unique_ptr<IEditor> m_speedPlayer;
+    std::unique_ptr<echoloop::engine::IEditor> m_editor;
+    echoloop::engine::ISelection* m_selection = nullptr;
+    echoloop::engine::IFileInfo* m_fileInfo = nullptr;
+    std::unique_ptr<echoloop::engine::IEditor> m_recorder;
+    std::unique_ptr<echoloop::engine::IEditor> m_speedPlayer;
     std::unique_ptr<CEditorCallback> m_sink;
     int m_volume = 65535;
     int m_recVolume = 65535;

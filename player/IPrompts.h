@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include <QString>
 
 class QWidget;

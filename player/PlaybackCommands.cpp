@@ -1,13 +1,14 @@
 // Playback and repeat commands: play/pause, stop, stepping, back to start, repeat mode, speed.
-#include "player/CRizeDUZuzerIvazidView.h"
-
-#include "app/core/ISettingsStore.h"
 #include "engine/IEffects.h"
 #include "engine/ISelection.h"
 #include "player/CIterateDialog.h"
+#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/core/RepeatMath.h"
+#include "settings/ISettingsStore.h"
+
+using echoloop::engine::ISelection;
 
 namespace {
 constexpr int64_t kNormalModeStep = 105000; // frames a step moves without marks
@@ -71,8 +72,9 @@ void CRizeDUZuzerIvazidView::OnStop() {
             m_selection->SetSelEnd(m_selection->GetLength());
         } else {
             m_sentence = 1;
-            if (!m_regionIds.isEmpty())
+            if (!m_regionIds.isEmpty()) {
                 m_selection->SelectRegion(m_regionIds[0]);
+            }
             KillTimerIfRunning(4);
             m_pauseDone = m_pauseRunning = 0;
         }
@@ -84,8 +86,9 @@ void CRizeDUZuzerIvazidView::OnStop() {
 }
 
 void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
-    if (!m_fileLoaded)
+    if (!m_fileLoaded) {
         return; // nothing to step through, and no tick would ever end the play it starts
+    }
     const uint32_t p = m_selection->GetPosition();
     StopPlayback();
     StopRecorder();
@@ -94,14 +97,17 @@ void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
 
     if (m_repeatMode) {
         m_sentence += backward ? -1 : 1;
-        if (m_sentence < 1 || m_sentence >= m_markCount)
+        if (m_sentence < 1 || m_sentence >= m_markCount) {
             m_sentence = 1;
-        if (m_markCount > 0 && m_sentence - 1 < m_regionIds.size())
+        }
+        if (m_markCount > 0 && m_sentence - 1 < m_regionIds.size()) {
             m_selection->SelectRegion(m_regionIds[m_sentence - 1]);
+        }
         m_repeatCount = 0;
         m_clipCopied = 0;
-        if (!m_globalSpeed)
+        if (!m_globalSpeed) {
             m_speed = 100;
+        }
         KillTimerIfRunning(4);
         m_pauseDone = m_pauseRunning = 0;
     } else {
@@ -109,29 +115,33 @@ void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
         if (m_markCount >= 3) {
             const int k = FindSentence(p);
             uint32_t target;
-            if (!backward)
+            if (!backward) {
                 target = m_marks[std::min(k, m_markCount - 1)];
-            else
+            } else {
                 target = k >= 2 ? m_marks[k - 2] : m_marks[0];
+            }
             m_selection->SetPosition(target);
         } else {
             int64_t target = int64_t(p) + (backward ? -kNormalModeStep : kNormalModeStep);
-            if (target > int64_t(m_selection->GetLength()) || target < 1)
+            if (target > int64_t(m_selection->GetLength()) || target < 1) {
                 target = 1;
+            }
             m_selection->SetPosition(static_cast<uint32_t>(target));
         }
     }
 
-    if (m_speed == 100)
+    if (m_speed == 100) {
         StartPlayback();
-    else
+    } else {
         PlaySentenceAtSpeed(true);
+    }
     FollowSentenceInList(m_services.frame && m_services.frame->IsSplitDisplay() ? 0 : 1);
 }
 
 void CRizeDUZuzerIvazidView::OnBackToSentenceStart() {
-    if (!m_fileLoaded)
+    if (!m_fileLoaded) {
         return;
+    }
     const uint32_t p = m_selection->GetPosition();
     StopPlayback();
     KillTimerIfRunning(3);
@@ -148,10 +158,11 @@ void CRizeDUZuzerIvazidView::OnBackToSentenceStart() {
     m_repeatCount -= 1;
     KillTimerIfRunning(4);
     m_pauseRunning = m_pauseDone = 0;
-    if (m_speed == 100)
+    if (m_speed == 100) {
         StartPlayback();
-    else
+    } else {
         PlaySentenceAtSpeed(true);
+    }
 }
 
 void CRizeDUZuzerIvazidView::OnRepeatToggle() {
@@ -159,18 +170,20 @@ void CRizeDUZuzerIvazidView::OnRepeatToggle() {
     StopRecorder();
     m_speedPlayer->Stop();
     m_speedPlayState = 1;
-    if (!m_fileLoaded)
+    if (!m_fileLoaded) {
         return; // the playlist would be started here once it exists
+    }
     if (m_repeatMode) {
         SelectCurrentSentence();
     } else {
         m_selection->SetSelectionMode(false);
         m_speed = 100;
     }
-    if (m_playState == 2)
+    if (m_playState == 2) {
         ResumePlayback();
-    else
+    } else {
         StartPlayback();
+    }
     SetPane(4, "播放");
 }
 
@@ -189,41 +202,49 @@ void CRizeDUZuzerIvazidView::SelectCurrentSentence() {
         const int k = std::max(1, FindSentence(m_selection->GetPosition()));
         m_sentence = k;
         m_repeatCount = 0;
-        if (k - 1 < m_regionIds.size())
+        if (k - 1 < m_regionIds.size()) {
             m_selection->SelectRegion(m_regionIds[k - 1]);
+        }
     }
     m_clipCopied = 0;
-    if (!m_globalSpeed)
+    if (!m_globalSpeed) {
         m_speed = 100;
+    }
     if (m_speedPlayer->GetState() != 0) {
         m_speedPlayer->Stop();
         m_speedPlayState = 1;
-        if (m_speed == 100)
+        if (m_speed == 100) {
             StartPlayback();
-        else
+        } else {
             PlaySentenceAtSpeed(true);
+        }
     }
     StartSubtitleTimer();
 }
 
 void CRizeDUZuzerIvazidView::OnSpeedStep(bool faster) {
-    if (!m_repeatMode || m_markCount == 0)
+    if (!m_repeatMode || m_markCount == 0) {
         return;
-    if (!m_clipCopied && !m_globalSpeed)
+    }
+    if (!m_clipCopied && !m_globalSpeed) {
         m_speed = 100;
+    }
     const echoloop::player::SpeedStep step = faster ? echoloop::player::FasterSpeed(m_speed, m_speedStep)
                                                     : echoloop::player::SlowerSpeed(m_speed, m_speedStep);
     m_speed = step.speed;
-    if (step.stepped)
+    if (step.stepped) {
         m_tempoApplied = 0;
-    if (m_repeatCount > 0)
+    }
+    if (m_repeatCount > 0) {
         m_repeatCount -= 1;
+    }
     PlaySentenceAtSpeed(true);
 }
 
 void CRizeDUZuzerIvazidView::PlaySentenceAtSpeed(bool showStatus) {
-    if (!m_repeatMode || m_markCount == 0)
+    if (!m_repeatMode || m_markCount == 0) {
         return;
+    }
     if (m_speedPlayer->GetState() != 0) {
         m_speedPlayer->Stop();
         m_speedPlayState = 1;
@@ -256,8 +277,9 @@ void CRizeDUZuzerIvazidView::PlaySentenceAtSpeed(bool showStatus) {
     m_speedPlayState = 0;
     m_idle = 0;
     StartSubtitleTimer();
-    if (showStatus)
+    if (showStatus) {
         SetPane(4, QString::number(m_speed) + "%");
+    }
 }
 
 void CRizeDUZuzerIvazidView::OnRepeatSettings() {

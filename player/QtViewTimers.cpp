@@ -7,8 +7,9 @@ void QtViewTimers::SetTimer(int id, int ms) {
     if (!timer) {
         timer = new QTimer(this);
         connect(timer, &QTimer::timeout, this, [this, id] {
-            if (m_fire)
+            if (m_fire) {
                 m_fire(id);
+            }
         });
     }
     timer->start(ms);
@@ -16,8 +17,9 @@ void QtViewTimers::SetTimer(int id, int ms) {
 
 void QtViewTimers::KillTimer(int id) {
     auto it = m_timers.find(id);
-    if (it != m_timers.end())
+    if (it != m_timers.end()) {
         it->second->stop();
+    }
 }
 
 bool QtViewTimers::IsRunning(int id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include <QObject>
 
 #include "player/IViewTimers.h"

@@ -1,7 +1,6 @@
 // Command routing of the view: which ids it handles and the state of their menu items.
 #include "player/CRizeDUZuzerIvazidView.h"
-
-#include "app/core/ISettingsStore.h"
+#include "settings/ISettingsStore.h"
 
 namespace {
 namespace Cmd {
@@ -15,8 +14,9 @@ constexpr int PlayPause = 30000, Next = 30001, Previous = 30002, AutoSplitSettin
 } // namespace
 
 bool CRizeDUZuzerIvazidView::OnCommand(int id) {
-    if (m_opening)
+    if (m_opening) {
         return true; // nothing may act on a file that is still decoding
+    }
     auto& settings = *m_services.settings;
     switch (id) {
     case Cmd::PlayPause:

@@ -1,7 +1,9 @@
 #pragma once
 
 class ISettingsStore;
+namespace echoloop::engine {
 class ISoundPlayer;
+}
 class IPrompts;
 class IFrameHost;
 class IViewTimers;
@@ -15,7 +17,7 @@ struct ViewServices {
     echoloop::engine::EngineContext* engine = nullptr;
     ISettingsStore* settings = nullptr;
     IPrompts* prompts = nullptr;
-    ISoundPlayer* sounds = nullptr;
+    echoloop::engine::ISoundPlayer* sounds = nullptr;
     IFrameHost* frame = nullptr;
     IViewTimers* timers = nullptr; // null: real Qt timers
 };

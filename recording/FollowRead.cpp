@@ -1,13 +1,14 @@
 // Takes of the learner's voice: recording by hand and in the pause after each play, the voice
 // check, replay, and the take volume.
-#include "player/CRizeDUZuzerIvazidView.h"
-
 #include <QSlider>
 
 #include "engine/IMixerLine.h"
 #include "engine/ISelection.h"
 #include "engine/ISoundPlayer.h"
+#include "player/CRizeDUZuzerIvazidView.h"
 #include "recording/core/VoiceCheck.h"
+
+using echoloop::engine::ISelection;
 
 void CRizeDUZuzerIvazidView::StartTake(bool withPrompt) {
     // A take still running (a manual one, say) ends first: a recording instance cannot be emptied.
@@ -17,8 +18,9 @@ void CRizeDUZuzerIvazidView::StartTake(bool withPrompt) {
     selection.SetSelStart(0);
     selection.SetSelEnd(selection.GetLength());
     m_recorder->Delete();
-    if (withPrompt && m_recordPrompt && m_services.sounds)
+    if (withPrompt && m_recordPrompt && m_services.sounds) {
         m_services.sounds->PlayResource("WAVE_START");
+    }
     BeginRecording();
 }
 
@@ -52,8 +54,9 @@ void CRizeDUZuzerIvazidView::FinishFollowTake() {
     ISelection& selection = m_recorder->GetSelection();
     const uint32_t length = selection.GetLength();
     const auto window = echoloop::recording::FollowTakeWindow(length);
-    if (!window)
+    if (!window) {
         return;
+    }
     selection.SetSelectionMode(true);
     selection.SetSelStart(window->start);
     selection.SetSelEnd(window->end);
@@ -62,35 +65,40 @@ void CRizeDUZuzerIvazidView::FinishFollowTake() {
         const auto samples = m_recorder->GetSamples(window->n);
         voiced = echoloop::recording::HasVoice(samples->data(), static_cast<uint32_t>(samples->size()));
     }
-    if (!voiced)
+    if (!voiced) {
         return;
+    }
     selection.SetSelStart(500);
     selection.SetSelEnd(selection.GetLength());
     ReplayTake();
 }
 
 void CRizeDUZuzerIvazidView::OnRecordToggle() {
-    if (m_playState == 0)
+    if (m_playState == 0) {
         PausePlayback();
+    }
     m_recording = !m_recording;
     m_recorder->Stop();
-    if (m_recording)
+    if (m_recording) {
         StartTake(false);
-    else
+    } else {
         ReplayTake(); // a manual take is always played back, voiced or not
+    }
 }
 
 void CRizeDUZuzerIvazidView::OnReplay() {
-    if (m_playState == 0)
+    if (m_playState == 0) {
         PausePlayback();
+    }
     m_recorder->Stop();
     ReplayTake();
 }
 
 void CRizeDUZuzerIvazidView::OnFollowReadToggle() {
     m_followRead = !m_followRead;
-    if (!m_followRead && m_repeatMode)
+    if (!m_followRead && m_repeatMode) {
         StopRecorder();
+    }
 }
 
 void CRizeDUZuzerIvazidView::OnRecordVolumeMode() {

@@ -7,8 +7,9 @@ void CRizeDUZuzerIvazidView::FollowSentenceInList(int) {
 }
 
 void CRizeDUZuzerIvazidView::StartSubtitleTimer() {
-    if (m_hasLyrics && (m_subtitleBar || m_dictationMode))
+    if (m_hasLyrics && (m_subtitleBar || m_dictationMode)) {
         m_timers->SetTimer(3, 200);
+    }
 }
 
 void CRizeDUZuzerIvazidView::ToggleDictation(bool, bool, bool) {

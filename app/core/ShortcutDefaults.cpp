@@ -68,17 +68,22 @@ const std::array<ShortcutDefault, kShortcutCount>& DefaultShortcuts() {
 }
 
 QKeyCombination QtKeyForVirtualKey(uint16_t vk) {
-    if (vk >= 0x30 && vk <= 0x39)
+    if (vk >= 0x30 && vk <= 0x39) {
         return QKeyCombination(Qt::Key(Qt::Key_0 + (vk - 0x30)));
-    if (vk >= 0x41 && vk <= 0x5A)
+    }
+    if (vk >= 0x41 && vk <= 0x5A) {
         return QKeyCombination(Qt::Key(Qt::Key_A + (vk - 0x41)));
-    if (vk >= 0x60 && vk <= 0x69)
+    }
+    if (vk >= 0x60 && vk <= 0x69) {
         return QKeyCombination(Qt::KeypadModifier, Qt::Key(Qt::Key_0 + (vk - 0x60)));
-    if (vk >= 0x70 && vk <= 0x87)
+    }
+    if (vk >= 0x70 && vk <= 0x87) {
         return QKeyCombination(Qt::Key(Qt::Key_F1 + (vk - 0x70)));
+    }
     for (const KeyPair& pair : kKeyPairs) {
-        if (pair.vk == vk)
+        if (pair.vk == vk) {
             return pair.keypad ? QKeyCombination(Qt::KeypadModifier, pair.key) : QKeyCombination(pair.key);
+        }
     }
     return QKeyCombination(Qt::Key_unknown);
 }
@@ -86,35 +91,44 @@ QKeyCombination QtKeyForVirtualKey(uint16_t vk) {
 QKeyCombination QtKeyCombination(uint16_t vk, uint16_t modifiers) {
     const QKeyCombination none = QKeyCombination::fromCombined(0);
     const QKeyCombination base = vk == 0 ? none : QtKeyForVirtualKey(vk);
-    if (base.key() == Qt::Key_unknown || base.toCombined() == 0)
+    if (base.key() == Qt::Key_unknown || base.toCombined() == 0) {
         return none;
+    }
     Qt::KeyboardModifiers mods = base.keyboardModifiers();
-    if (modifiers & kModShift)
+    if (modifiers & kModShift) {
         mods |= Qt::ShiftModifier;
-    if (modifiers & kModCtrl)
+    }
+    if (modifiers & kModCtrl) {
         mods |= Qt::ControlModifier;
-    if (modifiers & kModAlt)
+    }
+    if (modifiers & kModAlt) {
         mods |= Qt::AltModifier;
+    }
     return QKeyCombination(mods, base.key());
 }
 
 uint16_t VirtualKeyForQtKey(QKeyCombination combination) {
     const int key = combination.key();
     const bool keypad = combination.keyboardModifiers().testFlag(Qt::KeypadModifier);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) {
         return static_cast<uint16_t>((keypad ? 0x60 : 0x30) + (key - Qt::Key_0));
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
         return static_cast<uint16_t>(0x41 + (key - Qt::Key_A));
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) {
         return static_cast<uint16_t>(0x70 + (key - Qt::Key_F1));
+    }
     // Prefer the pair that matches the keypad flag, then any pair for the key.
     for (const KeyPair& pair : kKeyPairs) {
-        if (pair.key == key && pair.keypad == keypad)
+        if (pair.key == key && pair.keypad == keypad) {
             return pair.vk;
+        }
     }
     for (const KeyPair& pair : kKeyPairs) {
-        if (pair.key == key)
+        if (pair.key == key) {
             return pair.vk;
+        }
     }
     return 0;
 }

@@ -33,8 +33,9 @@ SplitBand SplitBand::MovedUp(int screenHeight, int step) const {
     const int half = (screenHeight - kBottomReserve) / 2;
     SplitBand next = *this;
     if (phase == 0) {
-        if (top - step > 0)
+        if (top - step > 0) {
             next.top = top - step;
+        }
     } else if (bottom > half) {
         next.bottom = bottom - step;
     }

@@ -19,8 +19,9 @@ void CaptureRing::Capture(const int16_t* in, uint32_t frames) {
     const float gain = m_gain.load(std::memory_order_relaxed);
     for (uint64_t i = 0; i < values; ++i) {
         int16_t v = in[i];
-        if (gain < 1.0f)
+        if (gain < 1.0f) {
             v = int16_t(std::lrint(float(v) * gain));
+        }
         m_ring[(write + i) & m_mask] = v;
     }
     m_write.store(write + values, std::memory_order_release);
@@ -32,8 +33,9 @@ void CaptureRing::DrainInto(std::vector<int16_t>& out) {
     const uint64_t read = m_read.load(std::memory_order_relaxed);
     const uint64_t write = m_write.load(std::memory_order_acquire);
     out.reserve(out.size() + (write - read));
-    for (uint64_t i = read; i < write; ++i)
+    for (uint64_t i = read; i < write; ++i) {
         out.push_back(m_ring[i & m_mask]);
+    }
     m_read.store(write, std::memory_order_release);
 }
 

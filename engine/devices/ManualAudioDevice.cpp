@@ -17,8 +17,9 @@ public:
 
     // Called with the device's mutex held.
     void Advance(int ms, std::vector<int16_t>& input, size_t& inputRead, std::vector<int16_t>& played) {
-        if (!m_started || m_ended)
+        if (!m_started || m_ended) {
             return;
+        }
         const uint64_t frames = uint64_t(m_rate) * uint64_t(std::max(ms, 0)) / 1000;
         std::vector<int16_t> buffer(frames * uint64_t(m_channels), 0);
         if (m_source) {
@@ -66,8 +67,9 @@ std::unique_ptr<IAudioStream> ManualAudioDevice::OpenInput(int rate, int channel
 
 void ManualAudioDevice::Advance(int ms) {
     std::lock_guard lock(m_mutex);
-    for (Stream* stream : m_streams)
+    for (Stream* stream : m_streams) {
         stream->Advance(ms, m_input, m_inputRead, m_played);
+    }
 }
 
 void ManualAudioDevice::SetOutputLatency(uint64_t frames) {

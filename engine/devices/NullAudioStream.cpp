@@ -11,13 +11,15 @@ NullAudioStream::NullAudioStream(int rate, int channels, IOutputSource* source, 
 
 NullAudioStream::~NullAudioStream() {
     m_running = false;
-    if (m_thread.joinable())
+    if (m_thread.joinable()) {
         m_thread.join();
+    }
 }
 
 void NullAudioStream::Start() {
-    if (m_thread.joinable())
+    if (m_thread.joinable()) {
         return;
+    }
     m_running = true;
     m_thread = std::thread([this] { Run(); });
 }
@@ -34,8 +36,9 @@ void NullAudioStream::Run() {
         while (done < due && m_running) {
             const auto frames = uint32_t(std::min<uint64_t>(due - done, kChunkFrames));
             if (m_source) {
-                if (m_source->Render(m_buffer.data(), frames) < frames)
+                if (m_source->Render(m_buffer.data(), frames) < frames) {
                     return;
+                }
             } else {
                 std::fill(m_buffer.begin(), m_buffer.end(), int16_t(0));
                 m_sink->Capture(m_buffer.data(), frames);

@@ -24,8 +24,9 @@ uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
         if (gain >= 1.0f) {
             std::copy_n(from, values, out);
         } else {
-            for (uint64_t i = 0; i < values; ++i)
+            for (uint64_t i = 0; i < values; ++i) {
                 out[i] = int16_t(std::lrint(float(from[i]) * gain));
+            }
         }
     }
     std::fill(out + values, out + wanted * uint64_t(channels), int16_t(0));

@@ -2,8 +2,8 @@
 
 #include <atomic>
 
-#include "engine/PcmBuffer.h"
 #include "engine/devices/IAudioDevice.h"
+#include "engine/pcm/PcmBuffer.h"
 
 namespace echoloop::engine {
 

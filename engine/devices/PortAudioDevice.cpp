@@ -1,7 +1,8 @@
 #include "engine/devices/PortAudioDevice.h"
 
-#include <portaudio.h>
 #include <QtGlobal>
+
+#include <portaudio.h>
 
 #include "engine/devices/PortAudioStream.h"
 
@@ -26,14 +27,16 @@ PortAudioDevice::~PortAudioDevice() {
 }
 
 std::unique_ptr<IAudioStream> PortAudioDevice::OpenOutput(int rate, int channels, IOutputSource& source) {
-    if (auto stream = PortAudioStream::Open(rate, channels, &source, nullptr))
+    if (auto stream = PortAudioStream::Open(rate, channels, &source, nullptr)) {
         return stream;
+    }
     return m_fallback.OpenOutput(rate, channels, source);
 }
 
 std::unique_ptr<IAudioStream> PortAudioDevice::OpenInput(int rate, int channels, IInputSink& sink) {
-    if (auto stream = PortAudioStream::Open(rate, channels, nullptr, &sink))
+    if (auto stream = PortAudioStream::Open(rate, channels, nullptr, &sink)) {
         return stream;
+    }
     return m_fallback.OpenInput(rate, channels, sink);
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <portaudio.h>
+
 #include <QtGlobal>
+
+#include <portaudio.h>
 
 #include "engine/devices/NullAudioStream.h"
 
@@ -48,23 +50,26 @@ std::unique_ptr<PortAudioStream> PortAudioStream::Open(int rate, int channels, I
     }
     stream->m_stream = handle;
     if (source) {
-        if (const PaStreamInfo* streamInfo = Pa_GetStreamInfo(handle))
+        if (const PaStreamInfo* streamInfo = Pa_GetStreamInfo(handle)) {
             stream->m_latency = uint64_t(std::llround(std::max(0.0, streamInfo->outputLatency) * rate));
+        }
     }
     return stream;
 }
 
 PortAudioStream::~PortAudioStream() {
-    if (!m_stream)
+    if (!m_stream) {
         return;
+    }
     Pa_AbortStream(m_stream);
     Pa_CloseStream(m_stream);
 }
 
 void PortAudioStream::Start() {
     const PaError error = Pa_StartStream(m_stream);
-    if (error == paNoError)
+    if (error == paNoError) {
         return;
+    }
     qWarning("Cannot start the sound stream (%s); using silence.", Pa_GetErrorText(error));
     m_fallback = std::make_unique<NullAudioStream>(m_rate, m_channels, m_source, m_sink);
     m_fallback->Start();
@@ -80,8 +85,9 @@ bool PortAudioStream::OnAudio(const void* input, void* output, unsigned long fra
         }
         return true;
     }
-    if (input)
+    if (input) {
         m_sink->Capture(static_cast<const int16_t*>(input), uint32_t(frames));
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include <QRgb>
 
 namespace echoloop::display {

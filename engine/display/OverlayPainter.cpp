@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <vector>
-#include <QImage>
+
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 
 #include "engine/IRegions.h"
 #include "engine/display/DisplayColors.h"
 #include "engine/display/Viewport.h"
+
+using echoloop::engine::IRegions;
 
 namespace echoloop::display {
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+
 #include <QRgb>
 
 class QImage;
 
 class QPainter;
 class QRect;
+namespace echoloop::engine {
 class IRegions;
+}
 
 namespace echoloop::display {
 
@@ -20,10 +23,10 @@ public:
     /// Blends the regions into `layer` (RGB32, the drawing area) as alternating blue/amber
     /// translucent bands with a line at each start. Works on the pixels directly: an hour of
     /// sentences is a thousand bands, too many for one painter call each. GUI thread.
-    static void TintRegions(QImage& layer, const Viewport& view, const IRegions& regions);
+    static void TintRegions(QImage& layer, const Viewport& view, const echoloop::engine::IRegions& regions);
     /// Each region's number near the top of its band, where the band is wide enough for it.
     static void PaintRegionNumbers(QPainter& painter, const QRect& area, const Viewport& view,
-                                   const IRegions& regions);
+                                   const echoloop::engine::IRegions& regions);
     /// The frames [start, end) as a light band; nothing when empty.
     static void PaintSelection(QPainter& painter, const QRect& area, const Viewport& view, uint64_t start,
                                uint64_t end);

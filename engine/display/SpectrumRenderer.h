@@ -3,11 +3,12 @@
 #include <complex>
 #include <cstdint>
 #include <vector>
+
 #include <QImage>
 #include <QSize>
 
-#include "engine/display/FlamePalette.h"
 #include "engine/display/Fft.h"
+#include "engine/display/FlamePalette.h"
 
 namespace echoloop::display {
 

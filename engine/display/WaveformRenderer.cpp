@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <vector>
+
 #include <QPainter>
 #include <QPolygonF>
 
-#include "engine/PeakPyramid.h"
 #include "engine/display/DisplayColors.h"
 #include "engine/display/Viewport.h"
+#include "engine/pcm/PeakPyramid.h"
+
+using echoloop::engine::PeakPyramid;
 
 namespace echoloop::display {
 

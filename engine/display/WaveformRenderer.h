@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+
 #include <QImage>
 
+namespace echoloop::engine {
 class PeakPyramid;
+}
 
 namespace echoloop::display {
 
@@ -18,8 +21,8 @@ public:
     static constexpr uint64_t kRawBelow = 64;
 
     struct Source {
-        const PeakPyramid* peaks = nullptr; ///< may be null or shorter than the content
-        const int16_t* samples = nullptr;   ///< interleaved; may be null
+        const echoloop::engine::PeakPyramid* peaks = nullptr; ///< may be null or shorter than the content
+        const int16_t* samples = nullptr;                     ///< interleaved; may be null
         int channels = 1;
         uint64_t length = 0; ///< frames
     };
@@ -29,7 +32,7 @@ public:
     void Render(QImage& image, const Source& source, const Viewport& view) const;
 
     /// The pyramid level for a column of framesPerPixel frames: the coarsest whose block fits.
-    static int LevelFor(const PeakPyramid& peaks, uint64_t framesPerPixel);
+    static int LevelFor(const echoloop::engine::PeakPyramid& peaks, uint64_t framesPerPixel);
 
 private:
     struct Extent {

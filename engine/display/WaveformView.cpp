@@ -1,6 +1,7 @@
 #include "engine/display/WaveformView.h"
 
 #include <algorithm>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -12,10 +13,16 @@
 #include "engine/IFileInfo.h"
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"
-#include "engine/PeakPyramid.h"
 #include "engine/display/DisplayColors.h"
 #include "engine/display/OverlayPainter.h"
 #include "engine/display/TimeRuler.h"
+#include "engine/pcm/PeakPyramid.h"
+
+namespace EditorEvent = echoloop::engine::EditorEvent;
+using echoloop::engine::IEditor;
+using echoloop::engine::IRegions;
+using echoloop::engine::ISelection;
+using echoloop::engine::PeakPyramid;
 
 namespace echoloop::display {
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <vector>
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -24,13 +25,13 @@ namespace echoloop::display {
 //
 // Display options: A 1 shows the time ruler (0 hides it); B 1 shows the region numbers (0 hides
 // them). The editor must outlive the control. GUI thread only.
-class WaveformView : public QWidget, public IDisplaySink {
+class WaveformView : public QWidget, public echoloop::engine::IDisplaySink {
     Q_OBJECT
 public:
     static constexpr int kPollMs = 30;
 
     /// Attaches itself to `editor` as its display.
-    explicit WaveformView(IEditor& editor, QWidget* parent = nullptr);
+    explicit WaveformView(echoloop::engine::IEditor& editor, QWidget* parent = nullptr);
     ~WaveformView() override;
 
     // IDisplaySink
@@ -97,7 +98,7 @@ private:
     const QImage& Layer();
     const QImage& Composed();
 
-    IEditor& m_editor;
+    echoloop::engine::IEditor& m_editor;
     Viewport m_view;
     WaveformRenderer m_waveform;
     SpectrumRenderer m_spectrum;
@@ -125,8 +126,8 @@ private:
 
     // The layer with the regions blended in, redone only when either changes.
     QImage m_composed;
-    std::vector<IRegions::Region> m_composedRegions;
-    std::vector<IRegions::Region> m_currentRegions;
+    std::vector<echoloop::engine::IRegions::Region> m_composedRegions;
+    std::vector<echoloop::engine::IRegions::Region> m_currentRegions;
 };
 
 } // namespace echoloop::display

@@ -5,6 +5,8 @@
 
 #include "marks/core/MarkList.h"
 
+using echoloop::engine::IRegions;
+
 namespace echoloop::marks {
 namespace {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+
 #include <QString>
 #include <QVector>
 
@@ -81,13 +82,15 @@ int64_t SpeedPlayPosition(int64_t copyPosition, int speed, uint32_t sentenceStar
 /// (marks 1, p, length), before the first or after the last mark, or splitting sentence d. A
 /// position equal to a neighbour, or outside sentence d, is refused with DirtyOnly. Adds regions
 /// to regions and keeps regionIds and lyrics in step. GUI thread (calls the engine).
-MarkEdit InsertMarkAt(MarkListRef list, IRegions& regions, const MarkEditContext& context, int64_t p, int d);
+MarkEdit InsertMarkAt(MarkListRef list, echoloop::engine::IRegions& regions, const MarkEditContext& context,
+                      int64_t p, int d);
 
 /// Deletes the mark at the end of sentence d (merging it with the next one, texts joined with one
 /// blank), or with d = 0 the first mark when p lies before it, or the only mark. The glue ends
 /// any in-place edit of a dictation row before calling, so the edited text is merged too.
 /// GUI thread (calls the engine).
-MarkEdit DeleteMarkAt(MarkListRef list, IRegions& regions, const MarkEditContext& context, uint32_t p, int d);
+MarkEdit DeleteMarkAt(MarkListRef list, echoloop::engine::IRegions& regions, const MarkEditContext& context,
+                      uint32_t p, int d);
 
 /// The selection end for the repeated sentence after an edit: marks[sentence] while that is a
 /// valid mark, otherwise the last mark (the sentence then runs past the list), 0 without marks.

@@ -1,12 +1,14 @@
 #include "marks/core/MarksFile.h"
 
 #include <algorithm>
-#include <langinfo.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <langinfo.h>
 
 namespace echoloop::marks {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+
 #include <QString>
 
 /// One line of the lyric list: a sentence's start time and its text. Copied by value.

@@ -13,13 +13,15 @@ FrameFixture::FrameFixture() {
 }
 
 FrameFixture::~FrameFixture() {
-    if (m_frame)
+    if (m_frame) {
         m_frame->centralWidget()->setParent(nullptr); // the fake view owns its widget
+    }
 }
 
 void FrameFixture::MakeFrame() {
-    if (m_frame)
+    if (m_frame) {
         m_frame->centralWidget()->setParent(nullptr);
+    }
     m_frame = std::make_unique<CMainFrame>(*m_settings, m_sounds, m_hotkeys, m_prompts);
     m_frame->SetView(&m_view);
     m_frame->SetUrlOpener([this](const QUrl& url) { m_urls.push_back(url); });

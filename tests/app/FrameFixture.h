@@ -1,20 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+
 #include <gtest/gtest.h>
-#include <memory>
-#include <vector>
 
 #include "app/CMainFrame.h"
 #include "app/IFrameView.h"
 #include "app/NullHotkeyService.h"
-#include "app/core/SettingsStore.h"
 #include "engine/ISoundPlayer.h"
 #include "player/IPrompts.h"
+#include "settings/SettingsStore.h"
 
 namespace echoloop::test {
 
@@ -33,14 +35,16 @@ public:
     QWidget widget;
 
     bool OnCommand(int id) override {
-        if (!handled.contains(id))
+        if (!handled.contains(id)) {
             return false;
+        }
         commands.push_back(id);
         return true;
     }
     bool OnUpdateCommand(int id, CommandUi& ui) override {
-        if (!handled.contains(id))
+        if (!handled.contains(id)) {
             return false;
+        }
         ui.checked = checked.contains(id);
         return true;
     }
@@ -56,7 +60,7 @@ public:
     void ClearLabelEdit() override { ++labelEditClears; }
 };
 
-class FakeSounds : public ISoundPlayer {
+class FakeSounds : public echoloop::engine::ISoundPlayer {
 public:
     std::vector<std::pair<int, int>> beeps;
     void PlayResource(const QString&) override {}
@@ -73,8 +77,9 @@ public:
     std::optional<FileChoice> OpenFile(const QString&) override { return std::nullopt; }
     std::optional<FileChoice> SaveFile(const QString&) override { return std::nullopt; }
     bool RunDialog(QWidget& dialog) override {
-        if (onDialog)
+        if (onDialog) {
             onDialog(dialog);
+        }
         return dialogAnswer;
     }
 };

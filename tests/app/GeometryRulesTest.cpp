@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
+
 #include "app/core/SplitBand.h"
 #include "app/core/WindowPlacement.h"
-
-#include <gtest/gtest.h>
 
 using echoloop::app::SplitBand;
 using echoloop::app::WindowPlacement;
@@ -58,8 +58,9 @@ TEST(SplitBand, DownShrinksThenFlipsToTheUpperHalfAndGrowsBack) {
     while (band.phase == 1 && moves < 100) {
         const int before = band.bottom;
         band = band.MovedDown(h, step);
-        if (band.phase == 1)
+        if (band.phase == 1) {
             EXPECT_EQ(band.bottom, before + step);
+        }
         ++moves;
     }
     EXPECT_EQ(band.bottom, usable);

@@ -44,18 +44,21 @@ const std::vector<std::pair<QString, QStringList>> kMenu = {
 };
 
 QString Describe(const QAction* action) {
-    if (action->isSeparator())
+    if (action->isSeparator()) {
         return QStringLiteral("-");
+    }
     QString text = QStringLiteral("%1 %2").arg(action->data().toInt()).arg(action->text());
-    if (action->isCheckable())
+    if (action->isCheckable()) {
         text += QLatin1Char('*');
+    }
     return text;
 }
 
 QList<QMenu*> Popups(CMainFrame& frame) {
     QList<QMenu*> popups;
-    for (QAction* action : frame.menuBar()->actions())
+    for (QAction* action : frame.menuBar()->actions()) {
         popups << action->menu();
+    }
     return popups;
 }
 
@@ -66,8 +69,9 @@ TEST_F(FrameFixture, MenuBarHoldsTheElevenPopupsWithEveryItem) {
     for (size_t p = 0; p < kMenu.size(); ++p) {
         EXPECT_EQ(popups[p]->title(), kMenu[p].first);
         QStringList items;
-        for (QAction* action : popups[p]->actions())
+        for (QAction* action : popups[p]->actions()) {
             items << Describe(action);
+        }
         QStringList expected = kMenu[p].second;
         if (p == 10) {
             // The partner site's item: its name of our choice, then the fixed suffix.
@@ -111,8 +115,9 @@ TEST_F(FrameFixture, ToolbarButtonsTooltipsAndPrompts) {
                                                    {32958, "启用/停止播放列表"},
                                                    {32962, "使用偏好"},
                                                    {32969, "全局变速"}};
-    for (const auto& [id, prompt] : prompts)
+    for (const auto& [id, prompt] : prompts) {
         EXPECT_EQ(m_frame->CommandAction(id)->statusTip(), QString::fromUtf8(prompt)) << id;
+    }
 }
 
 TEST_F(FrameFixture, StatusBarHasFivePanesAndStartsReady) {
@@ -256,8 +261,9 @@ TEST_F(FrameFixture, TrayHidesAndTheTrayButtonsRestoreAndHide) {
 TEST_F(FrameFixture, RecentFilesAreKeptStoredAndOpenedThroughTheView) {
     MakeFrame();
     EXPECT_FALSE(m_frame->CommandState(57616).enabled);
-    for (const char* path : {"/a.mp3", "/b.mp3", "/c & d.mp3", "/e.mp3", "/b.mp3"})
+    for (const char* path : {"/a.mp3", "/b.mp3", "/c & d.mp3", "/e.mp3", "/b.mp3"}) {
         m_frame->AddRecentFile(QString::fromUtf8(path));
+    }
     const QStringList expected = {"/b.mp3", "/e.mp3", "/c & d.mp3", "/a.mp3"};
     EXPECT_EQ(m_frame->RecentFiles(), expected);
     EXPECT_EQ(m_settings->ReadString(QStringLiteral("Recent File List"), QStringLiteral("File1")),

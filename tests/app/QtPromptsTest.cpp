@@ -16,8 +16,9 @@ TEST(QtPrompts, FilterPairsBecomeQtNameFilters) {
         {"Wave|*.wav; *.WAV", {"Wave (*.wav *.WAV)"}},
         {"", {}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(QtPrompts::QtFilters(QString::fromUtf8(c.filter)), c.expected) << c.filter;
+    }
 }
 
 } // namespace

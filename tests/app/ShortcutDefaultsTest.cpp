@@ -1,6 +1,7 @@
 #include "app/core/ShortcutDefaults.h"
 
 #include <QKeySequence>
+
 #include <gtest/gtest.h>
 
 using namespace echoloop::app;
@@ -72,8 +73,9 @@ TEST(ShortcutDefaults, EveryMappedCodeComesBack) {
     int mapped = 0;
     for (int vk = 1; vk < 256; ++vk) {
         const QKeyCombination key = QtKeyForVirtualKey(static_cast<uint16_t>(vk));
-        if (key.key() == Qt::Key_unknown)
+        if (key.key() == Qt::Key_unknown) {
             continue;
+        }
         ++mapped;
         EXPECT_EQ(VirtualKeyForQtKey(key), vk) << std::hex << vk;
     }

@@ -1,14 +1,17 @@
 // An engine error or any other exception escaping an event handler reaches the learner as a
 // message box, and the program goes on. The application object must be the process's one
 // QApplication, so this test has an executable of its own.
-#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include "app/CRizeDUZuzerIvazidApp.h"
 #include "engine/EngineError.h"
+
+using echoloop::engine::EngineError;
 
 namespace {
 
@@ -16,10 +19,12 @@ namespace {
 class Thrower : public QObject {
 public:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::User)
+        if (e->type() == QEvent::User) {
             throw EngineError("The file \"lesson.mp3\" cannot be decoded.");
-        if (e->type() == QEvent::User + 1)
+        }
+        if (e->type() == QEvent::User + 1) {
             throw std::runtime_error("something else went wrong");
+        }
         if (e->type() == QEvent::User + 2) {
             ++handled;
             return true;

@@ -3,20 +3,24 @@
 // holds voice. Run by run-pulse-tests.sh, which starts the server.
 #include <chrono>
 #include <cmath>
-#include <gtest/gtest.h>
+#include <thread>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <thread>
 
-#include "app/core/SettingsStore.h"
+#include <gtest/gtest.h>
+
 #include "engine/EngineContext.h"
 #include "engine/ISelection.h"
-#include "engine/MediaEncoder.h"
+#include "engine/encode/MediaEncoder.h"
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "settings/SettingsStore.h"
 #include "tests/support/ViewFakes.h"
+
+using echoloop::engine::ISelection;
 
 using namespace echoloop;
 
@@ -24,8 +28,9 @@ namespace {
 constexpr int kRepeatMode = 30008;
 
 void EnsureApplication() {
-    if (QApplication::instance())
+    if (QApplication::instance()) {
         return;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "echoloop-audio-tests";
@@ -39,8 +44,9 @@ bool RunUntil(const std::function<bool()>& done, int limitMs) {
     clock.start();
     while (clock.elapsed() < limitMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (done())
+        if (done()) {
             return true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return false;
@@ -50,8 +56,9 @@ bool RunUntil(const std::function<bool()>& done, int limitMs) {
 QString MakeLesson(const QTemporaryDir& dir) {
     const int rate = 44100;
     std::vector<int16_t> samples(rate * 3);
-    for (size_t i = 0; i < samples.size(); ++i)
+    for (size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<int16_t>(1500 * std::sin(2 * M_PI * 220.0 * double(i) / rate));
+    }
     const QString path = dir.filePath("lesson.wav");
     engine::EncodeMediaFile(path, samples.data(), samples.size(), rate, 1, {});
     QFile lrc(dir.filePath("lesson.lrc"));

@@ -1,17 +1,18 @@
-#include <gtest/gtest.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
 #include "engine/EngineContext.h"
 #include "engine/IEditor.h"
 #include "engine/ISelection.h"
-#include "engine/MediaEncoder.h"
-#include "engine/PcmBuffer.h"
-#include "engine/Clipboard.h"
 #include "engine/devices/PortAudioDevice.h"
+#include "engine/editor/Clipboard.h"
+#include "engine/encode/MediaEncoder.h"
+#include "engine/pcm/PcmBuffer.h"
 #include "tests/audio/AudioMatch.h"
 #include "tests/support/QtApp.h"
 
@@ -38,8 +39,9 @@ std::vector<int16_t> Noise(uint64_t frames, uint32_t seed) {
 
 std::vector<int16_t> ReadRaw(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
         return {};
+    }
     const QByteArray bytes = file.readAll();
     std::vector<int16_t> samples(size_t(bytes.size()) / 2);
     std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);

@@ -1,25 +1,38 @@
 #!/usr/bin/env bash
-# Dependencies run one way: UI (app, player, glue) -> cores -> engine -> libraries.
-# Fails when an #include crosses a layer the wrong way.
+# Dependencies run one way: UI (app, player, feature glue) -> cores and settings -> engine -> libraries;
+# the engine's display sits on the engine. The build already refuses most wrong includes (each
+# library sees only the include roots of what it links); this check also names the rule broken and
+# keeps Qt's GUI modules out of the layers below the window.
+# usage: check-layering.sh SOURCE_ROOT     (exit 1 and a list of offending lines when a rule is broken)
 set -euo pipefail
 cd "$1"
 fail=0
-check() { # check <files-glob-description> <regex of forbidden includes> <files...>
-  local what=$1 forbidden=$2; shift 2
-  local hits
-  hits=$(grep -nP "#include [\"<]($forbidden)" "$@" 2>/dev/null || true)
-  if [ -n "$hits" ]; then
-    echo "$what must not include these:"
-    echo "$hits"
-    fail=1
-  fi
+check() { # check <what> <regex of forbidden includes> <files...>
+    local what=$1 forbidden=$2
+    shift 2
+    [ $# -gt 0 ] || return 0
+    local hits
+    hits=$(grep -nP "^\s*#\s*include\s*[\"<]($forbidden)" "$@" 2>/dev/null || true)
+    if [ -n "$hits" ]; then
+        echo "$what must not include these:"
+        echo "$hits"
+        fail=1
+    fi
 }
-mapfile -t engine < <(git ls-files 'engine/*.cpp' 'engine/*.h' | grep -v '^engine/display/')
-mapfile -t cores < <(git ls-files '*/core/*.cpp' '*/core/*.h')
-mapfile -t cli < <(git ls-files 'cli/*.cpp' 'cli/*.h')
-ours='app/|player/|marks/|subtitles/|recording/|export/|playlist/|shortcuts/|timers/|tools/|cli/|engine/display/'
-[ ${#engine[@]} -gt 0 ] && check "the engine" "$ours|QtGui|QtWidgets|QWidget|QPainter|QImage" "${engine[@]}"
-# A core may use another core and the engine, never the window side.
-[ ${#cores[@]} -gt 0 ] && check "a core" "(app|player|marks|subtitles|recording|export|playlist|shortcuts|timers|tools)/(?!core/)|engine/display/|QtWidgets|QWidget" "${cores[@]}"
-[ ${#cli[@]} -gt 0 ] && check "the command-line tool" "(app|player|marks|subtitles|recording|export|playlist|shortcuts|timers|tools)/(?!core/)|engine/display/|QtWidgets|QWidget" "${cli[@]}"
+list() { git ls-files "$@" 2>/dev/null | grep -E '\.(h|cpp)$' || true; }
+
+features='marks|subtitles|recording|export|playlist|shortcuts|timers|tools'
+glue="(app|player|$features)/(?!core/)"
+# Qt Gui and Widgets headers by module and by the classes the tree might reach for.
+gui='QtGui|QtWidgets|Q(Widget|Painter|Image|Pixmap|Icon|Font|FontMetrics|Color|Palette|KeySequence|Action|Application|GuiApplication|Dialog|MessageBox|Screen|Window)\b'
+
+mapfile -t engine < <(list 'engine/*' | grep -v '^engine/display/')
+mapfile -t display < <(list 'engine/display/*')
+mapfile -t cores < <(list '*/core/*' 'settings/*')
+mapfile -t cli < <(list 'cli/*')
+
+check "the engine" "app/|player/|settings/|($features)/|cli/|engine/display/|$gui" "${engine[@]}"
+check "the engine's display" "app/|player/|settings/|($features)/|cli/" "${display[@]}"
+check "a core or the settings store" "$glue|engine/display/|$gui" "${cores[@]}"
+check "the command-line tool" "$glue|settings/|engine/display/|$gui" "${cli[@]}"
 exit $fail

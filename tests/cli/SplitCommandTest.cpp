@@ -1,4 +1,5 @@
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <vector>
 
 #include <QByteArray>
 #include <QFile>
@@ -6,11 +7,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <filesystem>
-#include <vector>
 
-#include "engine/MediaDecoder.h"
-#include "engine/WavWriter.h"
+#include <gtest/gtest.h>
+
+#include "engine/decode/MediaDecoder.h"
+#include "engine/encode/WavWriter.h"
 #include "tests/support/QtApp.h"
 
 namespace {

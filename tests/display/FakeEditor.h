@@ -12,22 +12,25 @@
 #include "engine/IFileInfo.h"
 #include "engine/IMixerLine.h"
 #include "engine/IRegions.h"
-#include "tests/support/FakeRegions.h"
 #include "engine/ISelection.h"
-#include "engine/PeakPyramid.h"
+#include "engine/pcm/PeakPyramid.h"
+#include "tests/support/FakeRegions.h"
 
 namespace echoloop::display::testing {
 
 // An editor that only holds samples, a cursor, a selection and regions: what the display reads.
 // Transport, clipboard and files are not part of what the display needs and throw.
-class FakeEditor : public IEditor, public ISelection, public echoloop::test::FakeRegions, public IFileInfo {
+class FakeEditor : public echoloop::engine::IEditor,
+                   public echoloop::engine::ISelection,
+                   public echoloop::test::FakeRegions,
+                   public echoloop::engine::IFileInfo {
 public:
     FakeEditor(int rate, int channels) : m_rate(rate), m_channels(channels) {}
 
     /// Replaces the content and builds its pyramid, as an open would.
     void Load(std::vector<int16_t> samples) {
         m_samples = std::move(samples);
-        m_peaks = std::make_unique<PeakPyramid>(m_channels);
+        m_peaks = std::make_unique<echoloop::engine::PeakPyramid>(m_channels);
         m_peaks->Append(m_samples.data(), Length());
         m_peaks->Finish();
         m_cursor = m_selStart = m_selEnd = 0;
@@ -37,7 +40,7 @@ public:
     }
 
     std::vector<std::pair<int, int>> events;
-    IDisplaySink* display() const { return m_display; }
+    echoloop::engine::IDisplaySink* display() const { return m_display; }
 
     // IEditor
     void Open(const QString&, int) override { Unsupported(); }
@@ -53,17 +56,17 @@ public:
     void Copy() override { Unsupported(); }
     void Paste() override { Unsupported(); }
     void Delete() override { Unsupported(); }
-    std::unique_ptr<SampleArray> GetSamples(uint32_t) override { Unsupported(); }
-    void ZoomIn() override { Forward(&IDisplaySink::ZoomIn); }
-    void ZoomOut() override { Forward(&IDisplaySink::ZoomOut); }
+    std::unique_ptr<echoloop::engine::SampleArray> GetSamples(uint32_t) override { Unsupported(); }
+    void ZoomIn() override { Forward(&echoloop::engine::IDisplaySink::ZoomIn); }
+    void ZoomOut() override { Forward(&echoloop::engine::IDisplaySink::ZoomOut); }
     int SetVisualization(int kind) override {
         if (m_display != nullptr) {
             m_display->SetVisualization(kind);
         }
         return 0;
     }
-    void BeginUpdate() override { Forward(&IDisplaySink::BeginUpdate); }
-    void EndUpdate() override { Forward(&IDisplaySink::EndUpdate); }
+    void BeginUpdate() override { Forward(&echoloop::engine::IDisplaySink::BeginUpdate); }
+    void EndUpdate() override { Forward(&echoloop::engine::IDisplaySink::EndUpdate); }
     void SetStartupOption(int) override {}
     void SetDisplayOptionA(int option) override {
         if (m_display != nullptr) {
@@ -75,18 +78,18 @@ public:
             m_display->SetDisplayOptionB(option);
         }
     }
-    ISelection& GetSelection() override { return *this; }
-    IFileInfo& GetFileInfo() override { return *this; }
-    IMixerLine& GetInputLine() override { Unsupported(); }
-    IMixerLine& GetOutputLine() override { Unsupported(); }
-    IEffects& GetEffects() override { Unsupported(); }
-    IRegions& GetRegions() override { return *this; }
-    IEncoder& GetEncoder() override { Unsupported(); }
-    void Advise(IEditorEvents*) override {}
+    echoloop::engine::ISelection& GetSelection() override { return *this; }
+    echoloop::engine::IFileInfo& GetFileInfo() override { return *this; }
+    echoloop::engine::IMixerLine& GetInputLine() override { Unsupported(); }
+    echoloop::engine::IMixerLine& GetOutputLine() override { Unsupported(); }
+    echoloop::engine::IEffects& GetEffects() override { Unsupported(); }
+    echoloop::engine::IRegions& GetRegions() override { return *this; }
+    echoloop::engine::IEncoder& GetEncoder() override { Unsupported(); }
+    void Advise(echoloop::engine::IEditorEvents*) override {}
     void RaiseEvent(int id, int arg) override { events.emplace_back(id, arg); }
-    void AttachDisplay(IDisplaySink* display) override { m_display = display; }
-    void SetOpenObserver(IOpenObserver*) override {}
-    const PeakPyramid* GetPeaks() const override { return m_peaks.get(); }
+    void AttachDisplay(echoloop::engine::IDisplaySink* display) override { m_display = display; }
+    void SetOpenObserver(echoloop::engine::IOpenObserver*) override {}
+    const echoloop::engine::PeakPyramid* GetPeaks() const override { return m_peaks.get(); }
     const int16_t* PeekSamples() const override { return m_samples.empty() ? nullptr : m_samples.data(); }
 
     // ISelection
@@ -116,9 +119,9 @@ public:
 
 private:
     [[noreturn]] static void Unsupported() {
-        throw EngineError("Not available in the display's test editor.");
+        throw echoloop::engine::EngineError("Not available in the display's test editor.");
     }
-    void Forward(void (IDisplaySink::*method)()) {
+    void Forward(void (echoloop::engine::IDisplaySink::*method)()) {
         if (m_display != nullptr) {
             (m_display->*method)();
         }
@@ -128,8 +131,8 @@ private:
     int m_rate;
     int m_channels;
     std::vector<int16_t> m_samples;
-    std::unique_ptr<PeakPyramid> m_peaks;
-    IDisplaySink* m_display = nullptr;
+    std::unique_ptr<echoloop::engine::PeakPyramid> m_peaks;
+    echoloop::engine::IDisplaySink* m_display = nullptr;
     uint32_t m_cursor = 0;
     uint32_t m_selStart = 0;
     uint32_t m_selEnd = 0;

@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <vector>
+
 #include <gtest/gtest.h>
 
 namespace echoloop::display {

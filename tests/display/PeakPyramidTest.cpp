@@ -1,9 +1,12 @@
-#include "engine/PeakPyramid.h"
+#include "engine/pcm/PeakPyramid.h"
 
 #include <algorithm>
 #include <random>
 #include <vector>
+
 #include <gtest/gtest.h>
+
+using echoloop::engine::PeakPyramid;
 
 namespace {
 

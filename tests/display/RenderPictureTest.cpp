@@ -1,14 +1,18 @@
 #include <cstdlib>
 #include <vector>
+
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
-#include "engine/MediaDecoder.h"
+#include "engine/decode/MediaDecoder.h"
 #include "engine/display/WaveformView.h"
 #include "tests/display/FakeEditor.h"
 #include "tests/display/TestApp.h"
+
+using echoloop::engine::IRegions;
 
 namespace echoloop::display {
 namespace {

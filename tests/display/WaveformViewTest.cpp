@@ -4,17 +4,22 @@
 #include <memory>
 #include <numbers>
 #include <vector>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include "engine/display/DisplayColors.h"
 #include "engine/display/TimeRuler.h"
 #include "tests/display/FakeEditor.h"
 #include "tests/display/TestApp.h"
+
+namespace EditorEvent = echoloop::engine::EditorEvent;
+using echoloop::engine::IRegions;
 
 namespace echoloop::display {
 namespace {

@@ -1,15 +1,19 @@
-#include <gtest/gtest.h>
+#include <random>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <random>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineError.h"
 #include "engine/IEditor.h"
-#include "engine/MediaDecoder.h"
-#include "engine/PeakPyramid.h"
+#include "engine/decode/MediaDecoder.h"
+#include "engine/pcm/PeakPyramid.h"
 #include "tests/engine/DecodeTestSupport.h"
+
+using echoloop::engine::EngineCancelled;
+using echoloop::engine::EngineError;
 
 namespace echoloop::engine::test {
 namespace {
@@ -40,8 +44,9 @@ protected:
             EXPECT_EQ(media.peaks->Frames(), media.pcm->frames());
             // Read every sample, so a mapping shorter than the frame count faults here.
             volatile int64_t sum = 0;
-            for (uint64_t i = 0; i < media.pcm->values(); ++i)
+            for (uint64_t i = 0; i < media.pcm->values(); ++i) {
                 sum = sum + media.pcm->data()[i];
+            }
         } catch (const EngineCancelled&) {
             ADD_FAILURE() << "nobody cancelled " << path.toStdString();
         } catch (const EngineError&) {
@@ -55,8 +60,9 @@ protected:
 TEST_F(DecodeFailureTest, BadInputGivesAMessageNamingTheFile) {
     std::mt19937 random(11);
     QByteArray garbage(20000, 0);
-    for (char& c : garbage)
+    for (char& c : garbage) {
         c = char(random());
+    }
     QDir(m_files.path()).mkdir("folder.mp3");
     const QString cases[] = {
         m_files.filePath("missing.mp3"),
@@ -111,8 +117,9 @@ TEST_F(DecodeFailureTest, TruncatedAndDamagedCopiesOfEveryFixtureNeverCrash) {
             QByteArray damaged = whole;
             // the header in the first round, anywhere afterwards
             const qsizetype span = round == 0 ? std::min<qsizetype>(damaged.size(), 64) : damaged.size();
-            for (int hit = 0; hit < 40; ++hit)
+            for (int hit = 0; hit < 40; ++hit) {
                 damaged[random() % span] = char(random());
+            }
             ExpectErrorOrUsable(Write("damaged" + suffix, damaged));
         }
     }

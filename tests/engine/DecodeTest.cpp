@@ -1,18 +1,22 @@
-#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cmath>
-#include <cstdlib>
-#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/EngineError.h"
 #include "engine/IEditor.h"
-#include "engine/MediaDecoder.h"
-#include "engine/PeakPyramid.h"
+#include "engine/decode/MediaDecoder.h"
+#include "engine/pcm/PeakPyramid.h"
 #include "tests/engine/DecodeTestSupport.h"
+
+using echoloop::engine::EngineCancelled;
+using echoloop::engine::EngineError;
 
 namespace echoloop::engine::test {
 namespace {

@@ -1,8 +1,9 @@
 #include "tests/engine/DecodeTestSupport.h"
 
 #include <cmath>
-#include <QFile>
 #include <stdexcept>
+
+#include <QFile>
 
 namespace echoloop::engine::test {
 
@@ -42,8 +43,9 @@ std::vector<int16_t> ReadRawSamples(const QString& path, qint64 offset, qint64 b
 void WriteWav(const QString& path, int rate, int channels, const std::vector<int16_t>& samples) {
     QByteArray bytes;
     auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             bytes.append(char((v >> (8 * i)) & 0xFF));
+        }
     };
     auto put16 = [&](uint16_t v) {
         bytes.append(char(v & 0xFF));
@@ -62,8 +64,9 @@ void WriteWav(const QString& path, int rate, int channels, const std::vector<int
     put16(16);
     bytes.append("data");
     put32(dataBytes);
-    for (int16_t s : samples)
+    for (int16_t s : samples) {
         put16(uint16_t(s));
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         throw std::runtime_error("cannot write " + path.toStdString());

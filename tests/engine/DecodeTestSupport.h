@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <QByteArray>
-#include <QString>
 #include <vector>
 
-#include "engine/MediaDecoder.h"
+#include <QByteArray>
+#include <QString>
+
+#include "engine/decode/MediaDecoder.h"
 
 namespace echoloop::engine::test {
 

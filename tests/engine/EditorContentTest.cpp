@@ -1,11 +1,16 @@
-#include <gtest/gtest.h>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 #include "engine/IEffects.h"
 #include "engine/IFileInfo.h"
 #include "engine/IRegions.h"
-#include "engine/MediaEncoder.h"
+#include "engine/encode/MediaEncoder.h"
 #include "tests/support/EditorFixture.h"
+
+using echoloop::engine::EngineError;
+using echoloop::engine::IEditor;
+using echoloop::engine::IOpenObserver;
 
 namespace echoloop::test {
 namespace {

@@ -1,8 +1,12 @@
-#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "tests/support/EditorFixture.h"
+
+namespace EditorEvent = echoloop::engine::EditorEvent;
+using echoloop::engine::IEditorEvents;
 
 namespace echoloop::test {
 namespace {
@@ -11,9 +15,11 @@ class RecordingListener : public IEditorEvents {
 public:
     void OnEditorEvent(int id, int arg) override { events.emplace_back(id, arg); }
     bool Has(int id) const {
-        for (const auto& e : events)
-            if (e.first == id)
+        for (const auto& e : events) {
+            if (e.first == id) {
                 return true;
+            }
+        }
         return false;
     }
     std::vector<std::pair<int, int>> events;

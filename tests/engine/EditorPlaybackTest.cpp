@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include <utility>
+
+#include <gtest/gtest.h>
 
 #include "engine/IMixerLine.h"
 #include "tests/support/EditorFixture.h"

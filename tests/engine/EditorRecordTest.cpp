@@ -3,6 +3,9 @@
 #include "engine/IMixerLine.h"
 #include "tests/support/EditorFixture.h"
 
+using echoloop::engine::EngineError;
+using echoloop::engine::IEditor;
+
 namespace echoloop::test {
 namespace {
 
@@ -20,8 +23,9 @@ TEST_F(EditorRecordTest, TakeHoldsExactlyWhatTheInputCaptured) {
     device->SetInputSamples(voice);
     recorder->Record(1);
     EXPECT_EQ(recorder->GetState(), 2);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         device->Advance(100); // 3 x 4410 frames: the voice, then silence
+    }
     EXPECT_EQ(recorder->GetSelection().GetPosition(), 13230u);
     recorder->Stop();
 

@@ -1,14 +1,17 @@
-#include <gtest/gtest.h>
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
+
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include "engine/EngineError.h"
-#include "engine/MediaEncoder.h"
+#include "engine/encode/MediaEncoder.h"
 #include "tests/engine/EncodeTestSignal.h"
+
+using echoloop::engine::EngineError;
 
 using namespace echoloop::engine;
 using namespace echoloop::engine::test;

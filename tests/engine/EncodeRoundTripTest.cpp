@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
 
-#include "engine/MediaEncoder.h"
+#include <gtest/gtest.h>
+
+#include "engine/encode/MediaEncoder.h"
 #include "tests/engine/EncodeTestDecoder.h"
 #include "tests/engine/EncodeTestSignal.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <QString>
 #include <vector>
+
+#include <QString>
 
 namespace echoloop::engine::test {
 

@@ -1,10 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/devices/SoundPlayer.h"
+
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include "engine/EngineError.h"
-#include "engine/SoundPlayer.h"
 #include "engine/devices/ManualAudioDevice.h"
 #include "engine/devices/NullAudioDevice.h"
+
+using echoloop::engine::EngineError;
 
 namespace echoloop::test {
 namespace {
@@ -25,8 +29,9 @@ TEST(SoundPlayerTest, EmbeddedSoundsDecodeToTheirExactFormats) {
         EXPECT_EQ(pcm->channels(), c.channels) << c.name;
         EXPECT_EQ(pcm->frames(), c.frames) << c.name;
         int peak = 0;
-        for (uint64_t i = 0; i < pcm->values(); ++i)
+        for (uint64_t i = 0; i < pcm->values(); ++i) {
             peak = std::max(peak, std::abs(int(pcm->data()[i])));
+        }
         EXPECT_GT(peak, 3000) << c.name << " is audible";
         EXPECT_LT(peak, 32000) << c.name << " does not clip";
     }

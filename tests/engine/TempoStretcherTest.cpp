@@ -1,11 +1,14 @@
-#include <gtest/gtest.h>
+#include "engine/editor/TempoStretcher.h"
 
 #include <cmath>
 #include <limits>
 
+#include <gtest/gtest.h>
+
 #include "engine/EngineError.h"
-#include "engine/TempoStretcher.h"
 #include "tests/engine/EncodeTestSignal.h"
+
+using echoloop::engine::EngineError;
 
 using namespace echoloop::engine;
 using namespace echoloop::engine::test;

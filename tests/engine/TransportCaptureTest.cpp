@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
 #include <atomic>
 #include <vector>
 
-#include "engine/Transport.h"
+#include <gtest/gtest.h>
+
 #include "engine/devices/CaptureRing.h"
 #include "engine/devices/ManualAudioDevice.h"
+#include "engine/devices/Transport.h"
 
 namespace echoloop::test {
 namespace {
@@ -13,8 +14,9 @@ TEST(TransportCaptureTest, RingHandsOverInOrderAndCountsWhatDidNotFit) {
     std::atomic<float> gain{1.0f};
     engine::CaptureRing ring(1024, 2, gain); // room for 1024 stereo frames
     std::vector<int16_t> in(2 * 700);
-    for (size_t i = 0; i < in.size(); ++i)
+    for (size_t i = 0; i < in.size(); ++i) {
         in[i] = int16_t(i);
+    }
     ring.Capture(in.data(), 700);
     ring.Capture(in.data(), 700); // only 324 frames fit
     EXPECT_EQ(ring.Captured(), 1400u);

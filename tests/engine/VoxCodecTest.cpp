@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/encode/VoxCodec.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "engine/MediaEncoder.h"
-#include "engine/VoxCodec.h"
+#include <gtest/gtest.h>
+
+#include "engine/encode/MediaEncoder.h"
 #include "tests/engine/EncodeTestDecoder.h"
 #include "tests/engine/EncodeTestSignal.h"
 

@@ -1,12 +1,13 @@
 #include "marks/core/MarkEditing.h"
 
-#include <gtest/gtest.h>
-
-#include <QString>
-#include <QVector>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include <QString>
+#include <QVector>
+
+#include <gtest/gtest.h>
 
 #include "marks/core/MarkList.h"
 #include "tests/support/FakeRegions.h"

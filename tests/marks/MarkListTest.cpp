@@ -2,6 +2,7 @@
 
 #include <array>
 #include <vector>
+
 #include <gtest/gtest.h>
 
 #include "marks/core/MarksFile.h"

@@ -1,12 +1,14 @@
 #include "marks/core/MarksFile.h"
 
 #include <csignal>
-#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "marks/core/MarkList.h"
 #include "subtitles/core/LrcCodec.h"

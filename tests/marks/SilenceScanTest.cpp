@@ -1,12 +1,12 @@
 #include "marks/core/SilenceScan.h"
 
-#include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 using echoloop::marks::AppendEndMark;
 using echoloop::marks::FinishSplitMarks;

@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"

@@ -1,6 +1,8 @@
 #include <cmath>
-#include <gtest/gtest.h>
+
 #include <QFile>
+
+#include <gtest/gtest.h>
 
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
@@ -31,8 +33,9 @@ struct Lesson {
 
 std::vector<int16_t> Tone(int frames, int amplitude) {
     std::vector<int16_t> samples(frames);
-    for (int i = 0; i < frames; ++i)
+    for (int i = 0; i < frames; ++i) {
         samples[i] = static_cast<int16_t>(amplitude * std::sin(2 * M_PI * 300.0 * i / 44100));
+    }
     return samples;
 }
 } // namespace
@@ -125,8 +128,9 @@ TEST(RepeatLoop, SlowerAtTheSlowestEndRestartsWithTheCountReduced) {
     Lesson lesson(h, 5, 0);
     auto& v = *h.view;
     v.OnCommand(kRepeat);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         v.OnCommand(kSlower);
+    }
     EXPECT_EQ(v.m_speed, 60);
     const int count = v.m_repeatCount;
     v.OnCommand(kSlower);
@@ -199,8 +203,9 @@ TEST(PlayPause, WithoutAFileTheTransportCommandsDoNothing) {
     ViewHarness h;
     h.Start();
     auto& v = *h.view;
-    for (int id : {kPlayPause, kNext, kPrevious, kBackToStart, kSlower})
+    for (int id : {kPlayPause, kNext, kPrevious, kBackToStart, kSlower}) {
         v.OnCommand(id);
+    }
     EXPECT_EQ(v.m_idle, 1);
     EXPECT_EQ(v.m_playState, 1);
     EXPECT_EQ(v.m_editor->GetState(), 0);

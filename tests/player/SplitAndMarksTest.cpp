@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
 #include <QFile>
 #include <QPushButton>
+
+#include <gtest/gtest.h>
 
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"
@@ -82,9 +83,11 @@ TEST(SplitSettings, DefaultButtonTakesEffectEvenWhenCancelled) {
     CDialogSilence dialog(37);
     EXPECT_EQ(dialog.NoiseLevel(), 37);
     EXPECT_EQ(dialog.CommittedNoiseLevel(), 37);
-    for (auto* button : dialog.findChildren<QPushButton*>())
-        if (button->text() == "缺省值")
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "缺省值") {
             button->click();
+        }
+    }
     EXPECT_EQ(dialog.NoiseLevel(), 4);
     EXPECT_EQ(dialog.CommittedNoiseLevel(), 4);
 }

@@ -1,15 +1,17 @@
 #include "tests/player/ViewHarness.h"
 
 #include <cmath>
+
 #include <QApplication>
 
-#include "engine/MediaEncoder.h"
+#include "engine/encode/MediaEncoder.h"
 
 namespace echoloop::test {
 
 void EnsureApplication() {
-    if (QApplication::instance())
+    if (QApplication::instance()) {
         return;
+    }
     static int argc = 1;
     static char name[] = "echoloop-tests";
     static char* argv[] = {name, nullptr};
@@ -53,8 +55,9 @@ void ViewHarness::Advance(int ms) {
         device->Advance(50);
         QCoreApplication::processEvents();
         if (timers.IsRunning(4)) {
-            if (m_pauseLeftMs < 0)
+            if (m_pauseLeftMs < 0) {
                 m_pauseLeftMs = timers.Interval(4);
+            }
             m_pauseLeftMs -= 50;
             if (m_pauseLeftMs <= 0) {
                 m_pauseLeftMs = -1;
@@ -77,8 +80,9 @@ QString ViewHarness::MakeWav(const QString& name, int seconds, int rate, int cha
         const bool loud = period == 0 || i % period < burst;
         const auto value =
             loud ? static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440.0 * double(i) / rate)) : 0;
-        for (int c = 0; c < channels; ++c)
+        for (int c = 0; c < channels; ++c) {
             samples[i * channels + c] = value;
+        }
     }
     const QString path = m_dir.filePath(name);
     engine::EncodeMediaFile(path, samples.data(), frames, rate, channels, {});

@@ -4,11 +4,11 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <vector>
 
-#include "app/core/SettingsStore.h"
+#include <QStringList>
+#include <QTemporaryDir>
+
 #include "engine/EngineContext.h"
 #include "engine/ISoundPlayer.h"
 #include "engine/devices/ManualAudioDevice.h"
@@ -16,6 +16,7 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/IViewTimers.h"
+#include "settings/SettingsStore.h"
 #include "tests/support/ViewFakes.h"
 
 namespace echoloop::test {

@@ -1,10 +1,10 @@
 #include "player/core/RepeatMath.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using echoloop::player::FasterSpeed;
 using echoloop::player::PauseAfterLastPlay;

@@ -1,9 +1,9 @@
 #include "recording/core/TakeFileName.h"
 
-#include <gtest/gtest.h>
-
 #include <QString>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 using echoloop::recording::FixTakeExtension;
 using echoloop::recording::TakeSaveNameFilters;

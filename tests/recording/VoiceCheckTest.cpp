@@ -1,10 +1,10 @@
 #include "recording/core/VoiceCheck.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 using echoloop::recording::FollowTakeWindow;
 using echoloop::recording::HasVoice;

@@ -1,8 +1,9 @@
-#include "subtitles/core/LrcCodec.h"
-
 #include <optional>
 #include <vector>
+
 #include <gtest/gtest.h>
+
+#include "subtitles/core/LrcCodec.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "subtitles/core/LrcCodec.h"
-
 #include <gtest/gtest.h>
+
+#include "subtitles/core/LrcCodec.h"
 
 namespace {
 

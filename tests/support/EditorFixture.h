@@ -1,16 +1,18 @@
 #pragma once
 
-#include <gtest/gtest.h>
 #include <memory>
-#include <QTemporaryDir>
 #include <vector>
 
-#include "engine/Clipboard.h"
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
 #include "engine/EngineContext.h"
 #include "engine/IEditor.h"
 #include "engine/ISelection.h"
-#include "engine/PcmBuffer.h"
 #include "engine/devices/ManualAudioDevice.h"
+#include "engine/editor/Clipboard.h"
+#include "engine/pcm/PcmBuffer.h"
 #include "tests/support/QtApp.h"
 
 namespace echoloop::test {
@@ -23,14 +25,15 @@ protected:
     /// Frames whose every value differs from its neighbours, so a shifted or repeated frame shows.
     static std::vector<int16_t> Ramp(uint64_t frames, int channels, int offset = 0) {
         std::vector<int16_t> samples(frames * uint64_t(channels));
-        for (uint64_t i = 0; i < samples.size(); ++i)
+        for (uint64_t i = 0; i < samples.size(); ++i) {
             samples[i] = int16_t(int((i * 7 + uint64_t(offset)) % 60000) - 30000);
+        }
         return samples;
     }
 
     /// Replaces target's content with samples at rate and channels (an instance whose format was
     /// never fixed takes the pasted format).
-    void Load(IEditor& target, int rate, int channels, std::vector<int16_t> samples) {
+    void Load(echoloop::engine::IEditor& target, int rate, int channels, std::vector<int16_t> samples) {
         auto& selection = target.GetSelection();
         selection.SetSelectionMode(true);
         selection.SetSelStart(0);
@@ -44,9 +47,10 @@ protected:
     }
 
     /// Advances the device in steps of stepMs until target is idle; false if it never got there.
-    bool RunUntilIdle(IEditor& target, int stepMs = 50, int maxSteps = 10000) {
-        for (int i = 0; i < maxSteps && target.GetState() != 0; ++i)
+    bool RunUntilIdle(echoloop::engine::IEditor& target, int stepMs = 50, int maxSteps = 10000) {
+        for (int i = 0; i < maxSteps && target.GetState() != 0; ++i) {
             device->Advance(stepMs);
+        }
         return target.GetState() == 0;
     }
 
@@ -59,7 +63,7 @@ protected:
     std::shared_ptr<engine::ManualAudioDevice> device = std::make_shared<engine::ManualAudioDevice>();
     QTemporaryDir cache;
     engine::EngineContext context{device, cache.path()};
-    std::unique_ptr<IEditor> editor = context.CreateEditor();
+    std::unique_ptr<echoloop::engine::IEditor> editor = context.CreateEditor();
 };
 
 } // namespace echoloop::test

@@ -7,8 +7,9 @@
 namespace echoloop::test {
 
 void EnsureQtApp() {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
         return;
+    }
     static int argc = 1;
     static char name[] = "echoloop-tests";
     static char* argv[] = {name, nullptr};
@@ -20,8 +21,9 @@ bool PumpEventsUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
     clock.start();
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > timeoutMs) {
             return false;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QThread::msleep(2);
     }

@@ -4,8 +4,9 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <QStringList>
 #include <vector>
+
+#include <QStringList>
 
 #include "engine/ISoundPlayer.h"
 #include "player/IFrameHost.h"
@@ -77,7 +78,7 @@ public:
     std::map<int, int> running;
 };
 
-class CountingSounds : public ISoundPlayer {
+class CountingSounds : public echoloop::engine::ISoundPlayer {
 public:
     void PlayResource(const QString& name) override { resources.append(name); }
     void Beep(int frequency, int ms) override { beeps.push_back({frequency, ms}); }

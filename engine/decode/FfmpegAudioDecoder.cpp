@@ -1,0 +1,185 @@
+#include "engine/decode/FfmpegAudioDecoder.h"
+
+#include <algorithm>
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+#include "engine/EngineError.h"
+#include "engine/decode/FfmpegFrameBitRate.h"
+#include "engine/pcm/PeakPyramid.h"
+
+namespace echoloop::engine {
+
+namespace {
+
+std::string Quoted(const QString& fileName) {
+    return "\"" + fileName.toStdString() + "\"";
+}
+
+bool IsMpegAudio(AVCodecID id) {
+    return id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
+}
+
+// A layout swresample can mix from: files often say only how many channels they have.
+AVChannelLayout UsableLayout(const AVChannelLayout& layout) {
+    AVChannelLayout result{};
+    if (layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_check(&layout) == 0) {
+        av_channel_layout_default(&result, layout.nb_channels);
+    } else {
+        av_channel_layout_copy(&result, &layout);
+    }
+    return result;
+}
+
+} // namespace
+
+FfmpegAudioDecoder::FfmpegAudioDecoder(const AVCodecParameters* params, const QString& fileName,
+                                       const QString& cacheDir)
+    : m_fileName(fileName), m_cacheDir(cacheDir), m_frame(av_frame_alloc()) {
+    const AVCodec* codec = avcodec_find_decoder(params->codec_id);
+    if (!codec) {
+        const char* name = avcodec_get_name(params->codec_id);
+        throw EngineError("The file " + Quoted(fileName) + " uses an audio format that cannot be decoded (" +
+                          name + ").");
+    }
+    m_codec.reset(avcodec_alloc_context3(codec));
+    if (!m_codec || !m_frame || avcodec_parameters_to_context(m_codec.get(), params) < 0 ||
+        avcodec_open2(m_codec.get(), codec, nullptr) < 0) {
+        throw EngineError("Cannot start decoding " + Quoted(fileName) + ": its audio format is damaged.");
+    }
+}
+
+FfmpegAudioDecoder::~FfmpegAudioDecoder() {
+    av_channel_layout_uninit(&m_inLayout);
+}
+
+void FfmpegAudioDecoder::Decode(const AVPacket* packet) {
+    TrackBitRate(packet);
+    // A damaged packet is skipped: the rest of the file is still worth hearing.
+    if (avcodec_send_packet(m_codec.get(), packet) == AVERROR(ENOMEM)) {
+        throw EngineError("Out of memory while decoding " + Quoted(m_fileName) + ".");
+    }
+    ReceiveFrames();
+}
+
+void FfmpegAudioDecoder::Flush() {
+    avcodec_send_packet(m_codec.get(), nullptr);
+    ReceiveFrames();
+    DrainResampler();
+}
+
+void FfmpegAudioDecoder::DrainResampler() {
+    if (m_resampler && m_writer) {
+        for (;;) {
+            const int capacity = 4096;
+            m_out.resize(static_cast<size_t>(capacity) * m_outLayout.nb_channels);
+            uint8_t* out = reinterpret_cast<uint8_t*>(m_out.data());
+            const int got = swr_convert(m_resampler.get(), &out, capacity, nullptr, 0);
+            if (got <= 0) {
+                break;
+            }
+            m_writer->Append(m_out.data(), static_cast<uint64_t>(got));
+        }
+    }
+}
+
+void FfmpegAudioDecoder::ReceiveFrames() {
+    for (;;) {
+        const int received = avcodec_receive_frame(m_codec.get(), m_frame.get());
+        if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) {
+            return;
+        }
+        if (received < 0) {
+            // A frame the codec could not rebuild: drop it and go on with the next packet. Asking
+            // again could return the same error for ever.
+            return;
+        }
+        if (m_frame->nb_samples > 0 && m_frame->sample_rate > 0 && m_frame->ch_layout.nb_channels > 0) {
+            Consume(m_frame.get());
+        }
+        av_frame_unref(m_frame.get());
+    }
+}
+
+void FfmpegAudioDecoder::TrackBitRate(const AVPacket* packet) {
+    // Each MPEG audio frame states its own bit rate, which is how VBR shows itself.
+    if (!IsMpegAudio(m_codec->codec_id)) {
+        return;
+    }
+    const int kbps = FfmpegFrameBitRate(packet->data, packet->size);
+    if (kbps == 0) {
+        return;
+    }
+    m_minKbps = m_minKbps == 0 ? kbps : std::min(m_minKbps, kbps);
+    m_maxKbps = std::max(m_maxKbps, kbps);
+}
+
+void FfmpegAudioDecoder::PrepareOutput(const AVFrame* frame) {
+    m_outRate = frame->sample_rate;
+    if (frame->ch_layout.nb_channels == 1) {
+        m_outLayout = AV_CHANNEL_LAYOUT_MONO;
+    } else {
+        m_outLayout = AV_CHANNEL_LAYOUT_STEREO;
+    }
+    m_writer = std::make_unique<MappedPcmWriter>(m_cacheDir, m_outRate, m_outLayout.nb_channels);
+    // A duration beyond ten hours is more likely a broken header than a recording.
+    constexpr double kLongestExpected = 10 * 3600.0;
+    if (m_expectedSeconds > 0 && m_expectedSeconds < kLongestExpected) {
+        m_writer->Peaks()->Reserve(static_cast<uint64_t>(m_expectedSeconds * 1.02 * m_outRate));
+    }
+}
+
+void FfmpegAudioDecoder::Consume(const AVFrame* frame) {
+    if (!m_writer) {
+        PrepareOutput(frame);
+    }
+    const bool direct = frame->format == AV_SAMPLE_FMT_S16 && frame->sample_rate == m_outRate &&
+                        frame->ch_layout.nb_channels == m_outLayout.nb_channels && !m_resampler;
+    if (direct) {
+        m_writer->Append(reinterpret_cast<const int16_t*>(frame->data[0]),
+                         static_cast<uint64_t>(frame->nb_samples));
+        return;
+    }
+    ConfigureResampler(frame);
+    const int capacity = swr_get_out_samples(m_resampler.get(), frame->nb_samples);
+    if (capacity <= 0) {
+        return;
+    }
+    m_out.resize(static_cast<size_t>(capacity) * m_outLayout.nb_channels);
+    uint8_t* out = reinterpret_cast<uint8_t*>(m_out.data());
+    const int got = swr_convert(m_resampler.get(), &out, capacity,
+                                const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+    if (got < 0) {
+        throw EngineError("Cannot convert the samples of " + Quoted(m_fileName) + ".");
+    }
+    m_writer->Append(m_out.data(), static_cast<uint64_t>(got));
+}
+
+void FfmpegAudioDecoder::ConfigureResampler(const AVFrame* frame) {
+    AVChannelLayout inLayout = UsableLayout(frame->ch_layout);
+    const bool same = m_resampler && m_inFormat == frame->format && m_inRate == frame->sample_rate &&
+                      av_channel_layout_compare(&m_inLayout, &inLayout) == 0;
+    if (same) {
+        av_channel_layout_uninit(&inLayout);
+        return;
+    }
+    // A stream that changes format midway (joined MP3s) keeps the format it started with.
+    DrainResampler();
+    SwrContext* raw = nullptr;
+    const int made =
+        swr_alloc_set_opts2(&raw, &m_outLayout, AV_SAMPLE_FMT_S16, m_outRate, &inLayout,
+                            static_cast<AVSampleFormat>(frame->format), frame->sample_rate, 0, nullptr);
+    m_resampler.reset(raw);
+    if (made < 0 || swr_init(m_resampler.get()) < 0) {
+        av_channel_layout_uninit(&inLayout);
+        throw EngineError("Cannot convert the samples of " + Quoted(m_fileName) + ".");
+    }
+    av_channel_layout_uninit(&m_inLayout);
+    m_inLayout = inLayout;
+    m_inFormat = frame->format;
+    m_inRate = frame->sample_rate;
+}
+
+} // namespace echoloop::engine

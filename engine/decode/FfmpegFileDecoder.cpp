@@ -1,0 +1,132 @@
+#include "engine/decode/FfmpegFileDecoder.h"
+
+#include <QFile>
+
+#include "engine/EngineError.h"
+#include "engine/decode/DecodeMonitor.h"
+#include "engine/decode/FfmpegAudioDecoder.h"
+#include "engine/decode/FfmpegCodecName.h"
+#include "engine/decode/FfmpegHandles.h"
+#include "engine/decode/FormatText.h"
+
+namespace echoloop::engine {
+
+namespace {
+
+// Only plain local files, and only containers that carry audio themselves: playlist-like formats
+// (hls, concat, ...) would make a crafted file read other files or the network.
+constexpr const char* kProtocols = "file";
+constexpr const char* kContainers = "mp3,wav,w64,ogg,asf,aac,flac";
+
+std::string Quoted(const QString& path) {
+    return "\"" + path.toStdString() + "\"";
+}
+
+QString Title(const AVFormatContext* format, const AVStream* stream) {
+    // ID3 and ASF titles sit on the container, Vorbis comments on the stream.
+    for (AVDictionary* tags : {format->metadata, stream->metadata}) {
+        const AVDictionaryEntry* entry = av_dict_get(tags, "title", nullptr, 0);
+        if (entry && entry->value) {
+            const QString title = QString::fromUtf8(entry->value).trimmed();
+            if (!title.isEmpty()) {
+                return title;
+            }
+        }
+    }
+    return {};
+}
+
+FormatHandle OpenContainer(const QString& path) {
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) {
+        throw EngineError("Out of memory while opening " + Quoted(path) + ".");
+    }
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
+    av_dict_set(&options, "format_whitelist", kContainers, 0);
+    // "file:" keeps a name such as "http:x.mp3" or "pipe:1" an ordinary file name.
+    const QByteArray url = "file:" + QFile::encodeName(path);
+    const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
+        throw EngineError("The file " + Quoted(path) +
+                          " is not an audio file that can be played, or it is damaged.");
+    }
+    FormatHandle format(raw);
+    avformat_find_stream_info(format.get(), nullptr);
+    return format;
+}
+
+int BitRateKbps(const AVFormatContext* format, const AVStream* stream, uint64_t frames, int rate) {
+    int64_t bitRate = stream->codecpar->bit_rate;
+    if (bitRate <= 0) {
+        bitRate = format->bit_rate;
+    }
+    if (bitRate <= 0 && frames > 0) {
+        const int64_t bytes = avio_size(format->pb);
+        if (bytes > 0) {
+            bitRate =
+                static_cast<int64_t>(static_cast<double>(bytes) * 8.0 * rate / static_cast<double>(frames));
+        }
+    }
+    return static_cast<int>((bitRate + 500) / 1000);
+}
+
+} // namespace
+
+DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
+    FormatHandle format = OpenContainer(m_path);
+    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (index < 0) {
+        throw EngineError("The file " + Quoted(m_path) + " contains no audio.");
+    }
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        if (static_cast<int>(i) != index) {
+            format->streams[i]->discard = AVDISCARD_ALL;
+        }
+    }
+    const AVStream* stream = format->streams[index];
+    FfmpegAudioDecoder decoder(stream->codecpar, m_path, m_cacheDir);
+    if (format->duration > 0) {
+        decoder.ExpectSeconds(double(format->duration) / AV_TIME_BASE);
+    }
+
+    const int64_t size = avio_size(format->pb);
+    PacketHandle packet(av_packet_alloc());
+    if (!packet) {
+        throw EngineError("Out of memory while opening " + Quoted(m_path) + ".");
+    }
+    // A read error ends the stream: a truncated file still gives what it holds.
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        monitor.CheckCancel();
+        if (packet->stream_index == index) {
+            decoder.Decode(packet.get());
+        }
+        av_packet_unref(packet.get());
+        if (size > 0) {
+            monitor.Report(static_cast<uint64_t>(avio_tell(format->pb)), static_cast<uint64_t>(size));
+        }
+    }
+    decoder.Flush();
+    monitor.CheckCancel();
+    MappedPcmWriter* writer = decoder.Writer();
+    if (!writer || writer->Frames() == 0) {
+        throw EngineError("The file " + Quoted(m_path) + " contains no audio that can be decoded.");
+    }
+
+    DecodedMedia media;
+    int minKbps = decoder.MinKbps();
+    int maxKbps = decoder.MaxKbps();
+    if (maxKbps == 0) {
+        minKbps = maxKbps = BitRateKbps(format.get(), stream, writer->Frames(), writer->Rate());
+    }
+    media.formatText =
+        FormatText(FfmpegCodecName(stream->codecpar), writer->Rate(), writer->Channels(), minKbps, maxKbps);
+    media.title = Title(format.get(), stream);
+    media.peaks = writer->Peaks();
+    media.pcm = writer->Finish();
+    monitor.Complete();
+    return media;
+}
+
+} // namespace echoloop::engine

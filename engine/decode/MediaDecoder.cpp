@@ -1,0 +1,78 @@
+#include "engine/decode/MediaDecoder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include "engine/EngineError.h"
+#include "engine/decode/CdTrackReader.h"
+#include "engine/decode/DecodeMonitor.h"
+#include "engine/decode/FfmpegFileDecoder.h"
+#include "engine/decode/VoxDecoder.h"
+
+namespace echoloop::engine {
+
+namespace {
+
+std::string Quoted(const QString& path) {
+    return "\"" + path.toStdString() + "\"";
+}
+
+QString CacheDir(const DecodeOptions& options) {
+    if (!options.cacheDir.isEmpty()) {
+        return options.cacheDir;
+    }
+    // $XDG_CACHE_HOME, or ~/.cache when unset
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/echoloop");
+}
+
+void CheckReadableFile(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty()) {
+        throw EngineError("No file name was given.");
+    }
+    if (!info.exists()) {
+        throw EngineError("The file " + Quoted(path) + " does not exist.");
+    }
+    if (info.isDir()) {
+        throw EngineError(Quoted(path) + " is a folder, not an audio file.");
+    }
+    if (!info.isReadable()) {
+        throw EngineError("The file " + Quoted(path) + " cannot be read (no permission).");
+    }
+    if (info.size() == 0) {
+        throw EngineError("The file " + Quoted(path) + " is empty.");
+    }
+}
+
+} // namespace
+
+DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options) {
+    // FFmpeg's complaints about damaged frames are ours to report, not stderr's.
+    av_log_set_level(AV_LOG_QUIET);
+    CheckReadableFile(path);
+
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString cacheDir = CacheDir(options);
+    DecodeMonitor monitor(options);
+    if (suffix == QLatin1String("cda")) {
+        return CdTrackReader(path, options.cdDevice, cacheDir).Decode(monitor);
+    }
+    if (suffix == QLatin1String("vox")) {
+        return VoxDecoder(path, cacheDir).Decode(monitor);
+    }
+    static const QStringList kContainerSuffixes = {"mp3", "mp2", "mpa", "wav", "ogg", "wma"};
+    if (kContainerSuffixes.contains(suffix)) {
+        return FfmpegFileDecoder(path, cacheDir).Decode(monitor);
+    }
+    throw EngineError(
+        "The file " + Quoted(path) +
+        " is of a kind that cannot be opened. Supported kinds: mp3, mp2, mpa, wav, ogg, wma, vox, cda.");
+}
+
+} // namespace echoloop::engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+#include "engine/pcm/PcmBuffer.h"
+
+namespace echoloop::engine {
+
+class PeakPyramid;
+
+// What decoding a media file yields.
+struct DecodedMedia {
+    PcmPtr pcm;                         // the samples, at the file's own rate; >2 channels mixed to 2
+    std::shared_ptr<PeakPyramid> peaks; // built while decoding
+    QString formatText;                 // see IFileInfo::GetFormatText
+    QString title;                      // from the tags, may be empty
+};
+
+struct DecodeOptions {
+    QString cacheDir;                          // where the unlinked PCM file goes
+    std::function<void(int percent)> progress; // called from the decoding thread
+    const std::atomic<bool>* cancel = nullptr; // checked between packets
+    QString cdDevice;                          // .cue/.bin image or device for .cda; empty: env/system
+};
+
+/// Decodes any supported file (mp3, mp2, mpa, wav, ogg, wma, vox, cda). Thread-safe, runs on any
+/// thread. Throws EngineError with a clear message for anything it cannot decode, EngineCancelled
+/// when cancelled.
+DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options);
+
+} // namespace echoloop::engine

@@ -1,0 +1,75 @@
+#include "engine/decode/VoxDecoder.h"
+
+#include <memory>
+
+#include <QFile>
+
+#include "engine/EngineError.h"
+#include "engine/decode/DecodeMonitor.h"
+#include "engine/decode/FfmpegAudioDecoder.h"
+#include "engine/decode/FfmpegCodecName.h"
+#include "engine/decode/FormatText.h"
+
+namespace echoloop::engine {
+
+namespace {
+
+constexpr qint64 kChunkBytes = 16 * 1024;
+
+struct ParametersDeleter {
+    void operator()(AVCodecParameters* p) const { avcodec_parameters_free(&p); }
+};
+
+} // namespace
+
+DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
+    const std::string quoted = "\"" + m_path.toStdString() + "\"";
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw EngineError("Cannot read the file " + quoted + ": " + file.errorString().toStdString());
+    }
+    std::unique_ptr<AVCodecParameters, ParametersDeleter> params(avcodec_parameters_alloc());
+    PacketHandle packet(av_packet_alloc());
+    if (!params || !packet) {
+        throw EngineError("Out of memory while opening " + quoted + ".");
+    }
+    params->codec_type = AVMEDIA_TYPE_AUDIO;
+    params->codec_id = AV_CODEC_ID_ADPCM_IMA_OKI;
+    params->sample_rate = kRate;
+    params->ch_layout = AV_CHANNEL_LAYOUT_MONO;
+    FfmpegAudioDecoder decoder(params.get(), m_path, m_cacheDir);
+
+    const qint64 size = file.size();
+    for (;;) {
+        monitor.CheckCancel();
+        if (av_new_packet(packet.get(), static_cast<int>(kChunkBytes)) < 0) {
+            throw EngineError("Out of memory while opening " + quoted + ".");
+        }
+        const qint64 got = file.read(reinterpret_cast<char*>(packet->data), kChunkBytes);
+        if (got <= 0) {
+            av_packet_unref(packet.get());
+            break;
+        }
+        av_shrink_packet(packet.get(), static_cast<int>(got));
+        decoder.Decode(packet.get());
+        av_packet_unref(packet.get());
+        monitor.Report(static_cast<uint64_t>(file.pos()), static_cast<uint64_t>(size));
+    }
+    decoder.Flush();
+    MappedPcmWriter* writer = decoder.Writer();
+    if (!writer || writer->Frames() == 0) {
+        throw EngineError("The file " + quoted + " contains no audio that can be decoded.");
+    }
+
+    DecodedMedia media;
+    // Two samples a byte at 8000 Hz: always 32 kbit/s.
+    const int kbps = kRate * 4 / 1000;
+    media.formatText =
+        FormatText(FfmpegCodecName(params.get()), writer->Rate(), writer->Channels(), kbps, kbps);
+    media.peaks = writer->Peaks();
+    media.pcm = writer->Finish();
+    monitor.Complete();
+    return media;
+}
+
+} // namespace echoloop::engine

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#include "engine/pcm/PcmBuffer.h"
+
+namespace echoloop::engine {
+
+class IAudioDevice;
+class IAudioStream;
+class PcmOutputSource;
+class CaptureRing;
+
+enum class TransportState { Idle = 0, Playing = 1, Recording = 2, Paused = 3 };
+
+// Plays, pauses and records for one instance through the shared device. It never touches the
+// instance's content: a play reads the buffer it was given, a take is handed back when recording
+// ends. All methods: GUI thread.
+class Transport {
+public:
+    explicit Transport(IAudioDevice& device);
+    ~Transport();
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
+
+    /// Plays frames [start, end) of pcm; whatever ran before is stopped (a take is discarded).
+    void Play(PcmPtr pcm, uint64_t start, uint64_t end);
+    /// Playing -> paused at the audible frame. Other states: nothing.
+    void Pause();
+    /// Back to idle; a take in progress is discarded (use FinishRecording to keep it).
+    void Stop();
+    /// Starts capturing from the input device at rate Hz and channels.
+    void Record(int rate, int channels);
+    /// Ends recording and returns the take, interleaved. Empty unless recording.
+    std::vector<int16_t> FinishRecording();
+
+    /// Collects captured input and notices a play that has ended (the state then turns idle).
+    /// Returns true exactly once per play that ran to its end.
+    bool Poll();
+    TransportState State() const { return m_state; }
+    /// Playing: the frame being heard now (output latency compensated), in [start, end].
+    /// Paused: where it paused. Recording: frames captured so far. Idle: 0.
+    uint64_t Position() const;
+    /// The range of the current or paused play.
+    uint64_t PlayStart() const { return m_playStart; }
+    uint64_t PlayEnd() const { return m_playEnd; }
+
+    /// Output and input gains, 0..1, applied inside the streams.
+    void SetOutputGain(float gain) { m_outputGain.store(gain); }
+    void SetInputGain(float gain) { m_inputGain.store(gain); }
+
+private:
+    void CloseStreams();
+
+    static constexpr uint64_t kCaptureSeconds = 20;
+
+    IAudioDevice& m_device;
+    TransportState m_state = TransportState::Idle;
+    std::atomic<float> m_outputGain{1.0f};
+    std::atomic<float> m_inputGain{1.0f};
+    std::unique_ptr<PcmOutputSource> m_source;
+    std::unique_ptr<CaptureRing> m_ring;
+    std::unique_ptr<IAudioStream> m_stream;
+    uint64_t m_latency = 0;
+    uint64_t m_playStart = 0;
+    uint64_t m_playEnd = 0;
+    uint64_t m_pausedAt = 0;
+    std::vector<int16_t> m_take;
+};
+
+} // namespace echoloop::engine

@@ -1,0 +1,177 @@
+#include "engine/pcm/PeakPyramid.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+namespace echoloop::engine {
+#endif
+
+namespace {
+
+using Peak = PeakPyramid::Peak;
+
+Peak Merge(Peak a, Peak b) {
+    return {std::min(a.min, b.min), std::max(a.max, b.max)};
+}
+
+// A peak that any real sample replaces, so a block's min/max needs no "first sample" case.
+constexpr Peak kEmpty{INT16_MAX, INT16_MIN};
+
+#if defined(__SSE2__)
+// Min/max of `blocks` whole blocks of mono or stereo frames straight into `out`. Eight lanes of
+// 16 bits hold 8 mono frames or 4 stereo frames, so lane parity is the channel for stereo and one
+// pass of pminsw/pmaxsw serves both layouts.
+void ScanBlocksSse2(const int16_t* samples, uint64_t blocks, int channels, Peak* out) {
+    const int valuesPerBlock = PeakPyramid::kBaseBlock * channels;
+    for (uint64_t b = 0; b < blocks; ++b) {
+        const int16_t* p = samples + b * valuesPerBlock;
+        __m128i lo = _mm_set1_epi16(INT16_MAX);
+        __m128i hi = _mm_set1_epi16(INT16_MIN);
+        for (int i = 0; i < valuesPerBlock; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            lo = _mm_min_epi16(lo, v);
+            hi = _mm_max_epi16(hi, v);
+        }
+        alignas(16) int16_t mins[8];
+        alignas(16) int16_t maxs[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(mins), lo);
+        _mm_store_si128(reinterpret_cast<__m128i*>(maxs), hi);
+        for (int c = 0; c < channels; ++c) {
+            Peak peak = kEmpty;
+            for (int lane = c; lane < 8; lane += channels) {
+                peak = Merge(peak, {mins[lane], maxs[lane]});
+            }
+            out[b * channels + c] = peak;
+        }
+    }
+}
+#endif
+
+// Folds `frames` frames into the running peaks, one per channel.
+void ScanFrames(const int16_t* samples, uint64_t frames, int channels, Peak* running) {
+    for (uint64_t f = 0; f < frames; ++f) {
+        for (int c = 0; c < channels; ++c) {
+            const int16_t v = samples[f * channels + c];
+            running[c].min = std::min(running[c].min, v);
+            running[c].max = std::max(running[c].max, v);
+        }
+    }
+}
+
+} // namespace
+
+PeakPyramid::PeakPyramid(int channels)
+    : m_channels(std::max(1, channels)), m_levels(1), m_pending(m_channels, kEmpty) {}
+
+void PeakPyramid::Reserve(uint64_t frames) {
+    m_levels[0].reserve((frames / kBaseBlock + 1) * static_cast<uint64_t>(m_channels));
+}
+
+void PeakPyramid::Append(const int16_t* samples, uint64_t frames) {
+    const uint64_t block = kBaseBlock;
+    std::vector<Peak>& base = m_levels[0];
+    m_frames += frames;
+
+    if (m_pendingFrames > 0) {
+        const uint64_t take = std::min(frames, block - m_pendingFrames);
+        ScanFrames(samples, take, m_channels, m_pending.data());
+        m_pendingFrames += take;
+        samples += take * m_channels;
+        frames -= take;
+        if (m_pendingFrames < block) {
+            return;
+        }
+        base.insert(base.end(), m_pending.begin(), m_pending.end());
+        std::fill(m_pending.begin(), m_pending.end(), kEmpty);
+        m_pendingFrames = 0;
+    }
+
+    const uint64_t whole = frames / block;
+    if (whole > 0) {
+        const size_t at = base.size();
+        base.resize(at + whole * m_channels);
+#if defined(__SSE2__)
+        if (m_channels == 1 || m_channels == 2) {
+            ScanBlocksSse2(samples, whole, m_channels, base.data() + at);
+        } else
+#endif
+        {
+            for (uint64_t b = 0; b < whole; ++b) {
+                Peak* out = base.data() + at + b * m_channels;
+                std::fill(out, out + m_channels, kEmpty);
+                ScanFrames(samples + b * block * m_channels, block, m_channels, out);
+            }
+        }
+        samples += whole * block * m_channels;
+        frames -= whole * block;
+    }
+
+    if (frames > 0) {
+        ScanFrames(samples, frames, m_channels, m_pending.data());
+        m_pendingFrames = frames;
+    }
+}
+
+void PeakPyramid::Finish() {
+    if (m_pendingFrames > 0) {
+        m_levels[0].insert(m_levels[0].end(), m_pending.begin(), m_pending.end());
+        std::fill(m_pending.begin(), m_pending.end(), kEmpty);
+        m_pendingFrames = 0;
+    }
+    // Rebuilt from level 0 so that a second Finish (or one after more Appends) stays consistent.
+    m_levels.resize(1);
+    const size_t ch = m_channels;
+    while (m_levels.back().size() > ch) {
+        const std::vector<Peak>& below = m_levels.back();
+        const size_t belowCount = below.size() / ch;
+        std::vector<Peak> level((belowCount + 1) / 2 * ch);
+        for (size_t i = 0; i < belowCount / 2; ++i) {
+            for (size_t c = 0; c < ch; ++c) {
+                level[i * ch + c] = Merge(below[2 * i * ch + c], below[(2 * i + 1) * ch + c]);
+            }
+        }
+        if (belowCount % 2 == 1) {
+            std::copy_n(below.end() - ch, ch, level.end() - ch);
+        }
+        m_levels.push_back(std::move(level));
+    }
+}
+
+PeakPyramid::Peak PeakPyramid::Range(int channel, uint64_t first, uint64_t last) const {
+    if (channel < 0 || channel >= m_channels) {
+        return {};
+    }
+    // Widen to whole base blocks, then climb like a segment tree: at each level take the odd
+    // ends that the next level would not cover exactly, so O(log n) peaks answer any range.
+    uint64_t lo = first / kBaseBlock;
+    uint64_t hi = (std::min(last, m_frames) + kBaseBlock - 1) / kBaseBlock;
+    hi = std::min<uint64_t>(hi, m_levels[0].size() / m_channels);
+    if (lo >= hi) {
+        return {};
+    }
+    Peak result = kEmpty;
+    for (size_t level = 0; lo < hi; ++level) {
+        const std::vector<Peak>& peaks = m_levels[level];
+        if (level + 1 == m_levels.size()) {
+            for (uint64_t i = lo; i < hi; ++i) {
+                result = Merge(result, peaks[i * m_channels + channel]);
+            }
+            break;
+        }
+        if (lo % 2 == 1) {
+            result = Merge(result, peaks[lo * m_channels + channel]);
+            ++lo;
+        }
+        if (hi % 2 == 1 && lo < hi) {
+            --hi;
+            result = Merge(result, peaks[hi * m_channels + channel]);
+        }
+        lo /= 2;
+        hi /= 2;
+    }
+    return result;
+}
+
+} // namespace echoloop::engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace echoloop::engine {
+
+// Min/max peaks of interleaved 16-bit audio at power-of-two block sizes (level 0: 64 frames per
+// peak, each next level twice as many), so the waveform costs the same to draw at any zoom.
+// Built incrementally while decoding; read-only afterwards.
+class PeakPyramid {
+public:
+    static constexpr int kBaseBlock = 64;
+
+    struct Peak {
+        int16_t min = 0;
+        int16_t max = 0;
+    };
+
+    explicit PeakPyramid(int channels);
+
+    /// Makes room for about frames frames up front, so a long decode does not keep copying the
+    /// finest level as it grows. Any thread, before the first Append.
+    void Reserve(uint64_t frames);
+    /// Feeds the next frames (interleaved). Any thread, one thread at a time.
+    void Append(const int16_t* samples, uint64_t frames);
+    /// Completes the last partial block and builds the upper levels.
+    void Finish();
+
+    int Channels() const { return m_channels; }
+    uint64_t Frames() const { return m_frames; }
+    int Levels() const { return static_cast<int>(m_levels.size()); }
+    /// Frames covered by one peak of level.
+    uint64_t BlockFrames(int level) const { return uint64_t(kBaseBlock) << level; }
+    /// Peaks of level, interleaved by channel (peak i of channel c at i * channels + c).
+    const std::vector<Peak>& Level(int level) const { return m_levels[level]; }
+
+    /// Min/max of channel over frames [first, last) using the coarsest level that fits, plus the
+    /// raw samples at the ragged edges are not consulted: the result is block-accurate.
+    Peak Range(int channel, uint64_t first, uint64_t last) const;
+
+private:
+    int m_channels;
+    uint64_t m_frames = 0;
+    std::vector<std::vector<Peak>> m_levels;
+    std::vector<Peak> m_pending; // running min/max of the current partial block per channel
+    uint64_t m_pendingFrames = 0;
+};
+
+} // namespace echoloop::engine

@@ -1,0 +1,128 @@
+#include "settings/SettingsStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir m_dir;
+    QString Path() const { return m_dir.filePath(QStringLiteral("echoloop/echoloop.ini")); }
+};
+
+TEST_F(SettingsStoreTest, EmptyStoreGivesEveryDefault) {
+    SettingsStore store(Path());
+    EXPECT_EQ(store.Read(Keys::ViewMaximized), 1999);
+    EXPECT_EQ(store.Read(Keys::ViewRight), 772);
+    EXPECT_EQ(store.Read(Keys::ViewBottom), 333);
+    EXPECT_EQ(store.Read(Keys::WindowStep), 19);
+    EXPECT_EQ(store.Read(Keys::ToolCount), -1);
+    EXPECT_EQ(store.Read(Keys::TimerRestDays), 65);
+    EXPECT_EQ(store.Read(Keys::TitleSaying), QStringLiteral("Echoloop"));
+    EXPECT_EQ(store.Read(Keys::WalkmanTool), QString());
+    EXPECT_TRUE(store.Read(Keys::AccelValue).isEmpty());
+    EXPECT_TRUE(store.Read(Keys::ViewBarFont).isEmpty());
+}
+
+TEST_F(SettingsStoreTest, ValuesOfEveryKindSurviveANewStore) {
+    const QByteArray font(92, '\x07');
+    const QString path = QStringLiteral("/home/学习者/听力, 第1课/lesson=1;a.mp3");
+    {
+        SettingsStore store(Path());
+        store.Write(Keys::ViewMaximized, 3);
+        store.Write(Keys::ViewLeft, -40);
+        store.Write(Keys::TitleSaying, QStringLiteral("每天进步一点点"));
+        store.WriteString(Keys::kPlaylistSection, Keys::EntryKey(0), path);
+        store.WriteString(Keys::kRecentSection, Keys::RecentFileKey(0), path);
+        store.Write(Keys::ViewBarFont, font);
+        store.Write(Keys::ViewBarColor, QByteArray("\xff\x00\x00\x00", 4));
+        store.Flush();
+    }
+    SettingsStore reopened(Path());
+    EXPECT_EQ(reopened.Read(Keys::ViewMaximized), 3);
+    EXPECT_EQ(reopened.Read(Keys::ViewLeft), -40);
+    EXPECT_EQ(reopened.Read(Keys::TitleSaying), QStringLiteral("每天进步一点点"));
+    EXPECT_EQ(reopened.ReadString(QStringLiteral("PLAYLIST"), QStringLiteral("F0")), path);
+    EXPECT_EQ(reopened.ReadString(QStringLiteral("Recent File List"), QStringLiteral("File1")), path);
+    EXPECT_EQ(reopened.Read(Keys::ViewBarFont), font);
+    EXPECT_EQ(reopened.Read(Keys::ViewBarColor), QByteArray("\xff\x00\x00\x00", 4));
+}
+
+TEST_F(SettingsStoreTest, BinaryOfTheWrongLengthReadsAsMissing) {
+    SettingsStore store(Path());
+    store.Write(Keys::ViewBarFont, QByteArray(91, 'x'));
+    store.Write(Keys::AccelValue, QByteArray(101, 'x'));
+    store.Write(Keys::ViewEditColor, QByteArray(3, 'x'));
+    EXPECT_TRUE(store.Read(Keys::ViewBarFont).isEmpty());
+    EXPECT_TRUE(store.Read(Keys::AccelValue).isEmpty());
+    EXPECT_TRUE(store.Read(Keys::ViewEditColor).isEmpty());
+    // The raw block stays readable for whoever wants to look at it.
+    EXPECT_EQ(store.ReadBinary(QStringLiteral("VIEW"), QStringLiteral("BARFONT")).size(), 91);
+}
+
+TEST_F(SettingsStoreTest, ValuesOfAnotherKindReadAsTheDefault) {
+    QDir().mkpath(QFileInfo(Path()).absolutePath());
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[VIEW]\nMAXIMIZED=three\nLEFT=@ByteArray(abc)\nTOP= 12 \nBARFONT=plain text\n"
+               "[ITERATE]\nTIMES=\n");
+    file.close();
+    SettingsStore store(Path());
+    EXPECT_EQ(store.Read(Keys::ViewMaximized), 1999);
+    EXPECT_EQ(store.Read(Keys::ViewLeft), 0);
+    EXPECT_EQ(store.Read(Keys::ViewTop), 12);
+    EXPECT_TRUE(store.Read(Keys::ViewBarFont).isEmpty());
+    EXPECT_EQ(store.Read(Keys::IterateTimes), 100);
+    EXPECT_EQ(store.ReadString(QStringLiteral("VIEW"), QStringLiteral("LEFT"), QStringLiteral("d")),
+              QStringLiteral("d"));
+}
+
+TEST_F(SettingsStoreTest, OneIniGroupPerSectionWithTheSameKeys) {
+    {
+        SettingsStore store(Path());
+        store.Write(Keys::ViewMaximized, 3);
+        store.Write(Keys::PrefRatio, 25);
+        store.WriteString(Keys::kRecentSection, Keys::RecentFileKey(3), QStringLiteral("/a.mp3"));
+    }
+    QFile file(Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("[VIEW]\nMAXIMIZED=3"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("[PREFERENCE]\nRATIO=25"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("File4=/a.mp3"))) << text.toStdString();
+}
+
+TEST_F(SettingsStoreTest, DefaultPathFollowsXdgConfigHome) {
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    EXPECT_EQ(SettingsStore::DefaultPath(), m_dir.path() + QStringLiteral("/echoloop/echoloop.ini"));
+    if (saved.isEmpty()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+}
+
+TEST_F(SettingsStoreTest, AWriteToAnUnwritablePlaceDoesNotThrow) {
+    SettingsStore store(QStringLiteral("/proc/echoloop-no-such/echoloop.ini"));
+    EXPECT_NO_THROW({
+        store.Write(Keys::ViewTop, 5);
+        store.Flush();
+    });
+    EXPECT_EQ(store.Read(Keys::ViewTop), 5); // still held for this run
+}
+
+TEST(SettingsKeyNames, IndexedKeys) {
+    EXPECT_EQ(Keys::EntryKey(0), QStringLiteral("F0"));
+    EXPECT_EQ(Keys::EntryKey(12), QStringLiteral("F12"));
+    EXPECT_EQ(Keys::ToolKey(7), QStringLiteral("T7"));
+    EXPECT_EQ(Keys::AccelStringKey(24), QStringLiteral("24"));
+    EXPECT_EQ(Keys::TimerSection(3), QStringLiteral("TIMER3"));
+    EXPECT_EQ(Keys::RecentFileKey(0), QStringLiteral("File1"));
+    EXPECT_EQ(Keys::RecentFileKey(3), QStringLiteral("File4"));
+}
+
+} // namespace
