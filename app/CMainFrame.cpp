@@ -23,21 +23,19 @@
 #include "app/core/ShortcutDefaults.h"
 #include "engine/ISoundPlayer.h"
 #include "player/IPrompts.h"
+#include "player/core/CommandIds.h"
 #include "settings/ISettingsStore.h"
 
 using echoloop::engine::ISoundPlayer;
+using echoloop::player::kPaneSizes;
+namespace Cmd = echoloop::player::Cmd;
+namespace StatusPane = echoloop::player::StatusPane;
 
 using namespace echoloop::app;
 
 namespace {
 constexpr int kIdleUpdateMs = 250;
-constexpr int kPaneWidths[CMainFrame::kPaneCount] = {188, 125, 105, 75, 27};
-constexpr bool kPaneStretch[CMainFrame::kPaneCount] = {true, true, false, false, false};
-constexpr const char* kPaneNames[CMainFrame::kPaneCount] = {"文件路径", "格式", "采样数", "时长", "播放状态"};
-
-// Commands the frame answers itself, whatever the view does.
-constexpr int kFrameCommands[] = {30003, 30010, 30011, 30013, 30014, 30020, 30021,
-                                  32925, 32934, 32973, 57664, 57665, 59392, 59393};
+constexpr const char* kPaneNames[StatusPane::kCount] = {"文件路径", "格式", "采样数", "时长", "播放状态"};
 
 int CommandOf(const QAction* action) {
     return action->data().toInt();
@@ -89,12 +87,10 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
     });
 
     m_idleTimer = new QTimer(this);
-    connect(m_idleTimer, &QTimer::timeout, this, [this] {
-        if (m_wndToolBar->isVisible()) {
-            UpdateActions(m_wndToolBar->actions());
-        }
-    });
+    // The view's state also changes without a command (a play ends): the items follow it here.
+    connect(m_idleTimer, &QTimer::timeout, this, [this] { UpdateActions(); });
     m_idleTimer->start(kIdleUpdateMs);
+    UpdateActions();
 }
 
 CMainFrame::~CMainFrame() {
@@ -108,6 +104,7 @@ void CMainFrame::SetView(IFrameView* view) {
     if (m_view) {
         setCentralWidget(m_view->Widget());
     }
+    UpdateActions();
 }
 
 QAction* CMainFrame::EnsureAction(int id, const QString& text) {
@@ -126,7 +123,7 @@ QAction* CMainFrame::EnsureAction(int id, const QString& text) {
     if (!tooltip.isEmpty()) {
         action->setToolTip(tooltip);
     }
-    connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     m_actions.insert(id, action);
     return action;
 }
@@ -144,17 +141,17 @@ void CMainFrame::BuildMenu() {
             action->setChecked(item.checkable);
             menu->addAction(action);
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateActions(menu->actions()); });
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
         if (!m_fileMenu) {
             m_fileMenu = menu;
         }
     }
     // The recent-file placeholder is followed by a separator; the list is rebuilt before it.
-    QAction* placeholder = m_actions.value(kRecentFileFirst);
+    QAction* placeholder = m_actions.value(Cmd::RecentFileFirst);
     const QList<QAction*> fileActions = m_fileMenu->actions();
     m_recentAnchor = fileActions.value(fileActions.indexOf(placeholder) + 1);
     m_fileMenu->removeAction(placeholder);
-    m_actions.remove(kRecentFileFirst);
+    m_actions.remove(Cmd::RecentFileFirst);
     delete placeholder;
     RebuildRecentMenu();
 }
@@ -168,7 +165,7 @@ void CMainFrame::RebuildRecentMenu() {
     if (m_recentFiles.isEmpty()) {
         // An empty list shows its title greyed, as a placeholder.
         auto* action = new QAction(QStringLiteral("最近的文件"), this);
-        action->setData(kRecentFileFirst);
+        action->setData(Cmd::RecentFileFirst);
         action->setEnabled(false);
         m_fileMenu->insertAction(m_recentAnchor, action);
         m_recentActions << action;
@@ -178,10 +175,10 @@ void CMainFrame::RebuildRecentMenu() {
         QString shown = m_recentFiles[i];
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
-        const int id = kRecentFileFirst + i;
+        const int id = Cmd::RecentFileFirst + i;
         action->setData(id);
         action->setStatusTip(m_recentFiles[i]);
-        connect(action, &QAction::triggered, this, [this, id] { Dispatch(id); });
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         m_fileMenu->insertAction(m_recentAnchor, action);
         m_recentActions << action;
     }
@@ -211,21 +208,21 @@ void CMainFrame::BuildToolBar() {
 void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusbar"));
-    for (int i = 0; i < kPaneCount; ++i) {
+    for (int i = 0; i < StatusPane::kCount; ++i) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
         label->setAccessibleName(QString::fromUtf8(kPaneNames[i]));
-        label->setMinimumWidth(kPaneWidths[i]);
+        label->setMinimumWidth(kPaneSizes[i].width);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         m_panes[i] = label;
-        // Panes 0 and 1 give way to the hovered item's prompt; the others stay visible.
-        if (i < 2) {
-            bar->addWidget(label, kPaneStretch[i] ? 1 : 0);
+        // The path and format panes give way to the hovered item's prompt; the others stay visible.
+        if (i <= StatusPane::FormatText) {
+            bar->addWidget(label, kPaneSizes[i].stretch ? 1 : 0);
         } else {
-            bar->addPermanentWidget(label, kPaneStretch[i] ? 1 : 0);
+            bar->addPermanentWidget(label, kPaneSizes[i].stretch ? 1 : 0);
         }
     }
-    m_panes[0]->setText(QString::fromLatin1(kIdleMessage));
+    m_panes[StatusPane::FilePath]->setText(QString::fromLatin1(kIdleMessage));
 }
 
 void CMainFrame::BuildShortcuts() {
@@ -263,37 +260,55 @@ QAction* CMainFrame::CommandAction(int id) const {
     return nullptr;
 }
 
-bool CMainFrame::OwnUpdate(int id, ICommandTarget::CommandUi& ui) const {
-    if (id >= kRecentFileFirst && id < kRecentFileFirst + Keys::kRecentCount) {
-        ui.enabled = id - kRecentFileFirst < m_recentFiles.size();
-        return true;
+const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int id) {
+    static const FrameCommand kCommands[] = {
+        {Cmd::MiniDisplay, [](CMainFrame& f) { f.ToggleMiniDisplay(); }, nullptr},
+        {Cmd::SplitDisplay, [](CMainFrame& f) { f.ToggleSplitDisplay(); },
+         [](const CMainFrame& f) { return f.m_splitDisplay; }},
+        {Cmd::TrayDisplay, [](CMainFrame& f) { f.EnterTray(); }, nullptr},
+        {Cmd::WindowUpOrPreviousTrack,
+         [](CMainFrame& f) { f.OnWindowUpOrDown(Cmd::WindowUpOrPreviousTrack); }, nullptr},
+        {Cmd::WindowDownOrNextTrack, [](CMainFrame& f) { f.OnWindowUpOrDown(Cmd::WindowDownOrNextTrack); },
+         nullptr},
+        {Cmd::UserGuide, [](CMainFrame& f) { f.OpenHelp(); }, nullptr},
+        {Cmd::HotKeysAllowed, [](CMainFrame& f) { f.ToggleHotKeys(); },
+         [](const CMainFrame& f) { return f.m_hotKeysEnabled; }},
+        {Cmd::OfficialWebPage,
+         [](CMainFrame& f) { f.m_openUrl(QUrl(f.m_settings.Read(Keys::HelpHomepage))); }, nullptr},
+        {Cmd::PartnerSite, [](CMainFrame& f) { f.m_openUrl(QUrl(f.m_settings.Read(Keys::HelpPartner))); },
+         nullptr},
+        {Cmd::MoveSettings, [](CMainFrame& f) { f.RunMoveSettings(); }, nullptr},
+        {Cmd::About, [](CMainFrame& f) { f.ShowAbout(); }, nullptr},
+        {Cmd::Exit, [](CMainFrame& f) { f.close(); }, nullptr},
+        {Cmd::ToggleToolBar, [](CMainFrame& f) { f.ToggleToolBar(); },
+         [](const CMainFrame& f) { return f.m_toolBarWanted; }},
+        {Cmd::ToggleStatusBar, [](CMainFrame& f) { f.ToggleStatusBar(); },
+         [](const CMainFrame& f) { return f.statusBar()->isVisibleTo(&f); }},
+    };
+    for (const FrameCommand& command : kCommands) {
+        if (command.id == id) {
+            return &command;
+        }
     }
-    if (std::find(std::begin(kFrameCommands), std::end(kFrameCommands), id) == std::end(kFrameCommands)) {
-        return false;
-    }
-    ui.enabled = true;
-    switch (id) {
-    case 30010:
-        ui.checked = m_splitDisplay;
-        break;
-    case 30021:
-        ui.checked = m_hotKeysEnabled;
-        break;
-    case 59392:
-        ui.checked = m_toolBarWanted;
-        break;
-    case 59393:
-        ui.checked = statusBar()->isVisibleTo(this);
-        break;
-    default:
-        break;
-    }
-    return true;
+    return nullptr;
+}
+
+bool CMainFrame::IsRecentFile(int id) const {
+    return id >= Cmd::RecentFileFirst && id < Cmd::RecentFileFirst + Keys::kRecentCount;
 }
 
 ICommandTarget::CommandUi CMainFrame::CommandState(int id) {
     ICommandTarget::CommandUi ui;
-    if (OwnUpdate(id, ui)) {
+    if (Cmd::IsNotBuiltYet(id)) {
+        ui.enabled = false;
+        return ui;
+    }
+    if (IsRecentFile(id)) {
+        ui.enabled = id - Cmd::RecentFileFirst < m_recentFiles.size();
+        return ui;
+    }
+    if (const FrameCommand* command = FindFrameCommand(id)) {
+        ui.checked = command->checked && command->checked(*this);
         return ui;
     }
     if (m_view && m_view->OnUpdateCommand(id, ui)) {
@@ -304,11 +319,10 @@ ICommandTarget::CommandUi CMainFrame::CommandState(int id) {
     return ui;
 }
 
-void CMainFrame::UpdateActions(const QList<QAction*>& actions) {
-    for (QAction* action : actions) {
-        if (action->isSeparator() || action->data().isNull()) {
-            continue;
-        }
+void CMainFrame::UpdateActions() {
+    QList<QAction*> actions = m_actions.values();
+    actions += m_recentActions;
+    for (QAction* action : std::as_const(actions)) {
         const ICommandTarget::CommandUi ui = CommandState(CommandOf(action));
         action->setEnabled(ui.enabled);
         if (ui.checked && !action->isCheckable()) {
@@ -320,92 +334,69 @@ void CMainFrame::UpdateActions(const QList<QAction*>& actions) {
     }
 }
 
-void CMainFrame::Dispatch(int id) {
-    RunCommand(id);
-    // A checkable item toggled itself on the click; show the handler's word instead.
-    if (QAction* action = CommandAction(id)) {
-        UpdateActions({action});
-    }
+bool CMainFrame::RunCommand(int id) {
+    const bool handled = Handle(id);
+    // A checkable item toggled itself on the click, and the command may have changed others.
+    UpdateActions();
+    return handled;
 }
 
-bool CMainFrame::RunCommand(int id) {
-    if (OwnCommand(id)) {
+bool CMainFrame::Handle(int id) {
+    if (IsRecentFile(id)) {
+        OpenRecentFile(id);
+        return true;
+    }
+    if (const FrameCommand* command = FindFrameCommand(id)) {
+        command->run(*this);
         return true;
     }
     return m_view && m_view->OnCommand(id);
 }
 
-bool CMainFrame::OwnCommand(int id) {
-    if (id >= kRecentFileFirst && id < kRecentFileFirst + Keys::kRecentCount) {
-        const int index = id - kRecentFileFirst;
-        if (index >= m_recentFiles.size()) {
-            throw std::invalid_argument("无效的参数。");
-        }
-        if (m_view) {
-            m_view->OpenRecentFile(m_recentFiles[index]);
-        }
-        return true;
+void CMainFrame::OpenRecentFile(int id) {
+    const int index = id - Cmd::RecentFileFirst;
+    if (index >= m_recentFiles.size()) {
+        throw std::invalid_argument("无效的参数。");
     }
-    switch (id) {
-    case 30003:
-        ToggleMiniDisplay();
-        return true;
-    case 30010:
-        ToggleSplitDisplay();
-        return true;
-    case 30011:
-        EnterTray();
-        return true;
-    case 30013:
-    case 30014:
-        if (m_splitDisplay) {
-            MoveBand(id == 30014);
-        } else if (m_view) {
-            m_view->OnCommand(id);
-        }
-        return true;
-    case 30020:
-        OpenHelp();
-        return true;
-    case 30021:
-        ToggleHotKeys();
-        return true;
-    case 32925:
-        m_openUrl(QUrl(m_settings.Read(Keys::HelpHomepage)));
-        return true;
-    case 32973:
-        m_openUrl(QUrl(m_settings.Read(Keys::HelpPartner)));
-        return true;
-    case 32934:
-        m_stepDlg->Run(m_prompts);
-        if (m_view) {
-            m_view->ClearLabelEdit();
-        }
-        return true;
-    case 57664:
-        m_prompts.Message(QStringLiteral("Echoloop %1\n复读机：逐句听、逐句跟读的语言学习播放器。")
-                              .arg(QStringLiteral(ECHOLOOP_VERSION)),
-                          QStringLiteral("关于 Echoloop"), IPrompts::Icon::Information);
-        return true;
-    case 57665:
-        close();
-        return true;
-    case 59392:
-        m_toolBarWanted = !m_toolBarWanted;
-        if (!m_miniDisplay) {
-            m_wndToolBar->setVisible(m_toolBarWanted);
-        }
-        return true;
-    case 59393:
-        statusBar()->setVisible(!statusBar()->isVisibleTo(this));
-        return true;
-    default:
-        return false;
+    if (m_view) {
+        m_view->OpenRecentFile(m_recentFiles[index]);
     }
 }
 
+void CMainFrame::OnWindowUpOrDown(int id) {
+    if (m_splitDisplay) {
+        MoveBand(id == Cmd::WindowDownOrNextTrack);
+    } else if (m_view) {
+        m_view->OnCommand(id);
+    }
+}
+
+void CMainFrame::RunMoveSettings() {
+    m_stepDlg->Run(m_prompts);
+    if (m_view) {
+        m_view->ClearLabelEdit();
+    }
+}
+
+void CMainFrame::ShowAbout() {
+    m_prompts.Message(QStringLiteral("Echoloop %1\n复读机：逐句听、逐句跟读的语言学习播放器。")
+                          .arg(QStringLiteral(ECHOLOOP_VERSION)),
+                      QStringLiteral("关于 Echoloop"), IPrompts::Icon::Information);
+}
+
+void CMainFrame::ToggleToolBar() {
+    m_toolBarWanted = !m_toolBarWanted;
+    if (!m_miniDisplay) {
+        m_wndToolBar->setVisible(m_toolBarWanted);
+    }
+}
+
+void CMainFrame::ToggleStatusBar() {
+    statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+}
+
 void CMainFrame::SetPaneText(int pane, const QString& text) {
-    if (pane < 0 || pane >= kPaneCount) {
+    if (pane < 0 || pane >= StatusPane::kCount) {
         return;
     }
     m_panes[pane]->setText(text);
@@ -414,18 +405,18 @@ void CMainFrame::SetPaneText(int pane, const QString& text) {
 }
 
 QString CMainFrame::PaneText(int pane) const {
-    return pane >= 0 && pane < kPaneCount ? m_panes[pane]->text() : QString();
+    return pane >= 0 && pane < StatusPane::kCount ? m_panes[pane]->text() : QString();
 }
 
 void CMainFrame::SetPaneWidth(int pane, int width, bool stretch) {
-    if (pane < 0 || pane >= kPaneCount) {
+    if (pane < 0 || pane >= StatusPane::kCount) {
         return;
     }
     QLabel* label = m_panes[pane];
     label->setMinimumWidth(width);
     QStatusBar* bar = statusBar();
     bar->removeWidget(label);
-    if (pane < 2) {
+    if (pane <= StatusPane::FormatText) {
         bar->insertWidget(pane, label, stretch ? 1 : 0);
     } else {
         bar->insertPermanentWidget(pane, label, stretch ? 1 : 0);

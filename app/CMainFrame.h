@@ -12,6 +12,7 @@
 
 #include "player/ICommandTarget.h"
 #include "player/IFrameHost.h"
+#include "player/core/StatusPanes.h"
 
 class ISettingsStore;
 namespace echoloop::engine {
@@ -29,14 +30,13 @@ class QToolBar;
 
 // The program's top-level window: menu 128, toolbar 128 at the bottom, the five status panes,
 // the tray icon, and the display modes (mini, split, tray). Commands go to the frame's own
-// handlers first and then to the view; an id nobody handles is disabled.
+// handlers first and then to the view; an id nobody handles is disabled. Every item's state is
+// computed when the frame is built and after each command, so keys and screen readers see it
+// before any menu is opened.
 class CMainFrame : public QMainWindow, public IFrameHost {
     Q_OBJECT
 
 public:
-    static constexpr int kPaneCount = 5;
-    static constexpr int kFirstPaneId = 61208;
-
     CMainFrame(ISettingsStore& settings, echoloop::engine::ISoundPlayer& sounds, IHotkeyService& hotkeys,
                IPrompts& prompts, QWidget* parent = nullptr);
     ~CMainFrame() override;
@@ -50,7 +50,8 @@ public:
 
     /// Runs command id as its menu item would; false when no target handles it. GUI thread.
     bool RunCommand(int id);
-    /// The enabled and checked state the item of id shows now.
+    /// The enabled and checked state the item of id shows now: disabled when its feature is not
+    /// built yet or no target handles it.
     ICommandTarget::CommandUi CommandState(int id);
     /// The action of command id (menu, toolbar or shortcut), null when it has none.
     QAction* CommandAction(int id) const;
@@ -102,16 +103,26 @@ private:
     void BuildShortcuts();
     QAction* EnsureAction(int id, const QString& text);
     void RebuildRecentMenu();
-    void UpdateActions(const QList<QAction*>& actions);
-    bool OwnCommand(int id);
-    bool OwnUpdate(int id, ICommandTarget::CommandUi& ui) const;
-    void Dispatch(int id);
+    /// Sets every action's enabled and checked state from CommandState.
+    void UpdateActions();
+    bool Handle(int id);
+    bool IsRecentFile(int id) const;
+    void OpenRecentFile(int id);
+
+    // The commands the frame answers itself, whatever the view does.
+    struct FrameCommand {
+        int id;
+        void (*run)(CMainFrame& frame);
+        bool (*checked)(const CMainFrame& frame); // null: the item has no check mark
+    };
+    static const FrameCommand* FindFrameCommand(int id);
 
     // display modes and placement
     void ToggleMiniDisplay();
     void ToggleSplitDisplay();
     void EnterTray();
     void MoveBand(bool down);
+    void OnWindowUpOrDown(int id);
     void DockToolBar();
     void SetTrayIcon(const QIcon& icon);
     void SetHotKeys(bool on);
@@ -121,6 +132,10 @@ private:
     QRect ScreenRect() const;
     void WritePlacement();
     void OpenHelp();
+    void ShowAbout();
+    void ToggleToolBar();
+    void ToggleStatusBar();
+    void RunMoveSettings();
 
     ISettingsStore& m_settings;
     echoloop::engine::ISoundPlayer& m_sounds;
@@ -137,7 +152,7 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     bool m_toolBarWanted = true;
     QWidget* m_miniWindow = nullptr;
-    std::array<QLabel*, kPaneCount> m_panes{};
+    std::array<QLabel*, echoloop::player::StatusPane::kCount> m_panes{};
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_iconShown;
     QIcon m_iconHidden;

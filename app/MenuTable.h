@@ -17,8 +17,7 @@ struct MenuPopup {
     std::vector<MenuItem> items;
 };
 
-inline constexpr int kRecentFileFirst = 57616; // 57616-57619: the recent-file list
-inline constexpr int kToolsPopupIndex = 6;     // the tools are inserted between its two separators
+inline constexpr int kToolsPopupIndex = 6; // the tools are inserted between its two separators
 inline constexpr const char* kPartnerSiteText = "外语听力社区(合作网站)";
 
 /// The menu bar's pop-ups, left to right.

@@ -57,7 +57,7 @@ public:
     virtual void Pause() = 0;
     /// Resumes at the cursor.
     virtual void Resume() = 0;
-    /// 0 idle, 1 playing, 2 recording, 3 paused.
+    /// An EditorState value.
     virtual int GetState() const = 0;
 
     // --- clipboard (one per process, shared by all instances) ---
@@ -108,6 +108,14 @@ class EngineCancelled : public EngineError {
 public:
     EngineCancelled() : EngineError("Opening was cancelled.") {}
 };
+
+// What GetState reports.
+namespace EditorState {
+constexpr int Idle = 0;
+constexpr int Playing = 1;
+constexpr int Recording = 2;
+constexpr int Paused = 3;
+} // namespace EditorState
 
 // Event ids raised to IEditorEvents.
 namespace EditorEvent {

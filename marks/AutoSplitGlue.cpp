@@ -43,8 +43,7 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
         result = ScanForSentences(input);
     }
     if (result.hitLimit) {
-        m_services.prompts->Message("断句数量超过900句，可能声音文件太长\n或者背景噪音参数值设得太大。",
-                                    " 放弃处理");
+        m_services.prompts->Message(SplitStoppedAtLimitText(), " 放弃处理");
     }
     if (!FinishSplitMarks(result, length)) {
         m_services.prompts->Message(

@@ -11,8 +11,10 @@ using echoloop::engine::ISelection;
 using namespace echoloop::marks;
 
 namespace {
+namespace PlayState = echoloop::player::PlayState;
+
 bool SpeedPlayerHolds(int speedPlayState) {
-    return speedPlayState == 0 || speedPlayState == 2;
+    return speedPlayState == PlayState::Playing || speedPlayState == PlayState::Paused;
 }
 } // namespace
 
@@ -47,7 +49,7 @@ void CRizeDUZuzerIvazidView::InsertMark() {
     case InsertGate::Ignore:
         return;
     case InsertGate::Full:
-        m_services.prompts->Message("断句数量超过900句，无法再插入断点。", " 放弃处理");
+        m_services.prompts->Message(MarkListFullText(), " 放弃处理");
         return;
     case InsertGate::Proceed:
         break;

@@ -10,10 +10,13 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
+#include "player/core/StatusPanes.h"
 #include "subtitles/core/LrcCodec.h"
 
 using echoloop::engine::EngineCancelled;
 using echoloop::engine::EngineError;
+namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
 
 namespace {
 const char* const kOpenFilter =
@@ -23,11 +26,12 @@ const char* const kOpenFilter =
 }
 
 void CRizeDUZuzerIvazidView::ShowFileInfo() {
-    SetPane(1, m_fileInfo->GetFormatText());
-    SetPane(0, m_mediaPath);
+    SetPane(StatusPane::FormatText, m_fileInfo->GetFormatText());
+    SetPane(StatusPane::FilePath, m_mediaPath);
     const uint32_t length = m_selection->GetLength();
-    SetPane(2, QString::asprintf("nSamples: %d", static_cast<int>(length)));
-    SetPane(3, QString::asprintf("Time: %.2f s", m_selection->SamplesToMs(length) / 1000.0));
+    SetPane(StatusPane::LengthInSamples, QString::asprintf("nSamples: %d", static_cast<int>(length)));
+    SetPane(StatusPane::LengthInSeconds,
+            QString::asprintf("Time: %.2f s", m_selection->SamplesToMs(length) / 1000.0));
 }
 
 void CRizeDUZuzerIvazidView::ClearSentenceStructures() {
@@ -85,7 +89,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     // Decode before anything of the open file is let go: a file that cannot be decoded leaves
     // the learner's current recording, marks and texts exactly as they were.
     m_speedPlayer->Stop();
-    m_speedPlayState = 1;
+    m_speedPlayState = PlayState::Stopped;
     if (!DecodeIntoEditor()) {
         return fail();
     }
@@ -94,7 +98,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     m_speedPlayer->Close();
 
     m_markCount = 0;
-    m_speedPlayState = 1;
+    m_speedPlayState = PlayState::Stopped;
     m_speed = 100;
     m_clipCopied = 0;
     ShowFileInfo();

@@ -17,14 +17,29 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/QtViewTimers.h"
+#include "player/core/StatusPanes.h"
 #include "player/core/ViewLayout.h"
+#include "player/core/ViewTimerIds.h"
+#include "player/core/WindowStyle.h"
 #include "settings/ISettingsStore.h"
 
 namespace EditorEvent = echoloop::engine::EditorEvent;
+namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
+namespace ViewTimer = echoloop::player::ViewTimer;
+using echoloop::player::kPaneSizes;
+using echoloop::player::LayOutView;
+using echoloop::player::ViewLayout;
+using echoloop::player::ViewLayoutInput;
+using echoloop::player::WindowStyle;
 
 namespace {
-constexpr int kSliderWidth = 18;
-constexpr int kProgressHeight = 10;
+constexpr int kMaxVolume = 65535;
+constexpr int kVolumeStep = 7282;       // the slider's line and page
+constexpr int kDefaultFontHeight = -16; // a 12-point font's LOGFONT height
+constexpr int kRecorderRate = 44100;
+constexpr int kRecorderChannels = 1;
+constexpr int64_t kResumeNearEndFrames = 1000; // a resume this close to the sentence's end restarts it
 
 // The height field of a stored LOGFONT (its first 32-bit little-endian word).
 int LogFontHeight(const QByteArray& logFont) {
@@ -76,20 +91,45 @@ void CRizeDUZuzerIvazidView::KillTimerIfRunning(int id) {
 }
 
 void CRizeDUZuzerIvazidView::OnInitialUpdate() {
-    if (m_services.frame) {
-        m_services.frame->SetPaneWidth(0, 188, true);
-        m_services.frame->SetPaneWidth(1, 125, true);
-        m_services.frame->SetPaneWidth(2, 105, false);
-        m_services.frame->SetPaneWidth(3, 75, false);
-        m_services.frame->SetPaneWidth(4, 27, false);
+    SetPaneSizes();
+    CreateEditorWithControls();
+    CreateRecorder();
+    CreateSpeedPlayer();
+    ReadDisplaySettings();
+    m_selection = &m_editor->GetSelection();
+    m_fileInfo = &m_editor->GetFileInfo();
+    for (int pane = 0; pane < StatusPane::kCount; ++pane) {
+        SetPane(pane, " ");
     }
+    ResetPlayerState();
+    ReadSettings();
+    // Children made after the view was shown stay hidden until told otherwise.
+    m_display->show();
+    m_progress->show();
+    m_volumeSlider->show();
 
-    auto& engine = *m_services.engine;
-    m_editor = engine.CreateEditor();
+    m_timers->SetTimer(ViewTimer::Title, ViewTimer::kTitlePeriodMs);
+    m_timers->SetTimer(ViewTimer::Tick, ViewTimer::kTickPeriodMs);
+    m_iconA = QIcon(":/icons/app176.svg");
+    m_iconB = QIcon(":/icons/app178.svg");
+    RestoreWindowStyle();
+    LayoutChildren();
+}
+
+void CRizeDUZuzerIvazidView::SetPaneSizes() {
+    if (!m_services.frame) {
+        return;
+    }
+    for (int pane = 0; pane < StatusPane::kCount; ++pane) {
+        m_services.frame->SetPaneWidth(pane, kPaneSizes[pane].width, kPaneSizes[pane].stretch);
+    }
+}
+
+void CRizeDUZuzerIvazidView::CreateEditorWithControls() {
+    m_editor = m_services.engine->CreateEditor();
     m_sink = std::make_unique<CEditorCallback>(this);
     m_editor->Advise(m_sink.get());
-    auto* display = new echoloop::display::WaveformView(*m_editor, this);
-    m_display = display;
+    m_display = new echoloop::display::WaveformView(*m_editor, this);
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("progress");
@@ -101,52 +141,49 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     m_volumeSlider = new QSlider(Qt::Vertical, this);
     m_volumeSlider->setObjectName("volume");
     m_volumeSlider->setAccessibleName("音量");
-    m_volumeSlider->setRange(0, 65535);
-    m_volumeSlider->setSingleStep(7282);
-    m_volumeSlider->setPageStep(7282);
+    m_volumeSlider->setRange(0, kMaxVolume);
+    m_volumeSlider->setSingleStep(kVolumeStep);
+    m_volumeSlider->setPageStep(kVolumeStep);
     // Position 0 at the top: the slider reads upside down, top is loud.
     m_volumeSlider->setInvertedAppearance(true);
     connect(m_volumeSlider, &QSlider::valueChanged, this, &CRizeDUZuzerIvazidView::OnVolumeSlider);
 
     m_editor->GetOutputLine().SetMute(false);
     m_volume = m_editor->GetOutputLine().GetVolume();
-    {
-        QSignalBlocker block(m_volumeSlider);
-        m_volumeSlider->setValue(65535 - m_volume);
-    }
+    QSignalBlocker block(m_volumeSlider);
+    m_volumeSlider->setValue(kMaxVolume - m_volume);
+}
 
-    auto& settings = *m_services.settings;
-    m_recorder = engine.CreateEditor();
+void CRizeDUZuzerIvazidView::CreateRecorder() {
+    m_recorder = m_services.engine->CreateEditor();
     m_recorder->GetOutputLine().SetMute(false);
     m_recorder->GetInputLine().SetMute(false);
-    m_recorder->GetInputLine().SetVolume(65535);
-    const uint64_t recPercent = static_cast<uint32_t>(settings.Read(Keys::ViewRecVolume));
-    m_recVolume = static_cast<int>(std::min<uint64_t>(uint64_t(m_volume) * recPercent / 100, 65535));
+    m_recorder->GetInputLine().SetVolume(kMaxVolume);
+    const uint64_t recPercent = static_cast<uint32_t>(m_services.settings->Read(Keys::ViewRecVolume));
+    m_recVolume = static_cast<int>(std::min<uint64_t>(uint64_t(m_volume) * recPercent / 100, kMaxVolume));
     m_recorder->SetStartupOption(0);
-    m_recorder->SetFormat(44100, 1);
+    m_recorder->SetFormat(kRecorderRate, kRecorderChannels);
+}
 
-    m_followRead = settings.Read(Keys::RecordFollow);
-
-    m_speedPlayer = engine.CreateEditor();
+void CRizeDUZuzerIvazidView::CreateSpeedPlayer() {
+    m_speedPlayer = m_services.engine->CreateEditor();
     m_speedPlayer->SetStartupOption(0);
     m_speedPlayer->GetOutputLine().SetMute(false);
+}
 
+void CRizeDUZuzerIvazidView::ReadDisplaySettings() {
+    auto& settings = *m_services.settings;
     const QByteArray barFont = settings.Read(Keys::ViewBarFont);
-    m_barFontHeight = barFont.isEmpty() ? -16 : LogFontHeight(barFont);
+    m_barFontHeight = barFont.isEmpty() ? kDefaultFontHeight : LogFontHeight(barFont);
     m_barColor = ColorOr(settings.Read(Keys::ViewBarColor), Keys::kDefaultTextColor);
     m_editColor = ColorOr(settings.Read(Keys::ViewEditColor), Keys::kDefaultTextColor);
     m_backColor = ColorOr(settings.Read(Keys::ViewBackColor), Keys::kDefaultBackColor);
     m_barBackColor = ColorOr(settings.Read(Keys::ViewBarBackColor), Keys::kDefaultBackColor);
+}
 
-    m_selection = &m_editor->GetSelection();
-    m_fileInfo = &m_editor->GetFileInfo();
-
-    for (int pane = 0; pane < 5; ++pane) {
-        SetPane(pane, " ");
-    }
-
+void CRizeDUZuzerIvazidView::ResetPlayerState() {
     m_idle = 1;
-    m_playState = 1;
+    m_playState = PlayState::Stopped;
     m_repeatMode = 0;
     m_marksDirty = 0;
     m_editor->SetDisplayOptionB(1);
@@ -155,34 +192,11 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     m_markCount = 0;
     m_marks[0] = 0;
     m_sentence = 1;
-
-    ReadSettings();
-    // Children made after the view was shown stay hidden until told otherwise.
-    m_display->show();
-    m_progress->show();
-    m_volumeSlider->show();
-
-    m_timers->SetTimer(1, 15000);
-    m_timers->SetTimer(2, 50);
-    m_iconA = QIcon(":/icons/app176.svg");
-    m_iconB = QIcon(":/icons/app178.svg");
-
-    // The remembered window style: byte 0 says whether it is remembered at all.
-    const uint32_t winStyle = static_cast<uint32_t>(settings.Read(Keys::PrefWinStyle));
-    m_rememberWindowStyle = (winStyle & 0xFF) != 0;
-    if (m_rememberWindowStyle) {
-        m_repeatMode = ((winStyle >> 24) & 0xFF) != 0;
-        if ((winStyle >> 8) & 0xFF) {
-            ToggleDictation(false, ((winStyle >> 16) & 0xFF) != 0, m_repeatMode);
-        } else if ((winStyle >> 16) & 0xFF) {
-            ToggleSubtitleBar();
-        }
-    }
-    LayoutChildren();
 }
 
 void CRizeDUZuzerIvazidView::ReadSettings() {
     auto& settings = *m_services.settings;
+    m_followRead = settings.Read(Keys::RecordFollow);
     m_visualType = settings.Read(Keys::ViewType);
     m_visualTypeAtStart = m_visualType;
     m_noiseLevel = settings.Read(Keys::MarksSilence);
@@ -206,8 +220,23 @@ void CRizeDUZuzerIvazidView::ReadSettings() {
     }
 }
 
+void CRizeDUZuzerIvazidView::RestoreWindowStyle() {
+    const WindowStyle style =
+        WindowStyle::FromStored(static_cast<uint32_t>(m_services.settings->Read(Keys::PrefWinStyle)));
+    m_rememberWindowStyle = style.remember;
+    if (!style.remember) {
+        return;
+    }
+    m_repeatMode = style.repeatMode;
+    if (style.dictation) {
+        ToggleDictation(false, style.subtitleBar, m_repeatMode);
+    } else if (style.subtitleBar) {
+        ToggleSubtitleBar();
+    }
+}
+
 void CRizeDUZuzerIvazidView::OnDestroy() {
-    for (int id = 1; id <= 5; ++id) {
+    for (int id = ViewTimer::kFirst; id <= ViewTimer::kLast; ++id) {
         KillTimerIfRunning(id);
     }
     if (m_editor) {
@@ -240,27 +269,21 @@ void CRizeDUZuzerIvazidView::WriteExitSettings() {
     }
     settings.Write(Keys::RecordFollow, m_adjustRecVolume ? m_followReadSaved : m_followRead);
     if (m_rememberWindowStyle) {
-        uint32_t style = 0xFF;
-        if (m_dictationMode) {
-            style |= 0xFF00;
-        }
-        if (m_subtitleBar) {
-            style |= 0xFF0000;
-        }
-        if (m_repeatMode) {
-            style |= 0xFF000000u;
-        }
-        settings.Write(Keys::PrefWinStyle, static_cast<int>(style));
+        WindowStyle style;
+        style.dictation = m_dictationMode != 0;
+        style.subtitleBar = m_subtitleBar != 0;
+        style.repeatMode = m_repeatMode != 0;
+        settings.Write(Keys::PrefWinStyle, static_cast<int>(style.ToStored()));
     }
     settings.Flush();
 }
 
 void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {
     if (m_adjustRecVolume) {
-        m_recVolume = 65535 - position;
+        m_recVolume = kMaxVolume - position;
         return;
     }
-    m_volume = 65535 - position;
+    m_volume = kMaxVolume - position;
     m_editor->GetOutputLine().SetVolume(m_volume);
 }
 
@@ -299,30 +322,20 @@ void CRizeDUZuzerIvazidView::LayoutChildren() {
     if (!m_display) {
         return;
     }
-    const QRect client = rect();
-    const int left = client.left(), top = client.top();
-    const int right = client.left() + client.width(), bottom = client.top() + client.height();
-    const int h = echoloop::player::SubtitleBarHeight(m_barFontHeight);
-    const bool split = m_services.frame && m_services.frame->IsSplitDisplay();
-    m_listShare = !m_dictationMode ? 0 : (split ? 1000 : 800);
-
-    int engineTop = top;
-    int y = bottom;
-    if (!m_dictationMode) {
-        y = (split && m_waveShare == 820) ? bottom - h : top + (bottom - top) * m_waveShare / 1000;
-        m_subtitleRect = QRect(QPoint(left, y), QPoint(right, bottom));
-    } else {
-        const int listBottom = bottom * m_listShare / 1000;
-        if (m_waveShare == 820) {
-            m_subtitleRect = QRect(QPoint(left, top), QPoint(right, top + h));
-        }
-        engineTop = listBottom;
+    ViewLayoutInput input;
+    input.client = rect();
+    input.barFontHeight = m_barFontHeight;
+    input.dictationMode = m_dictationMode != 0;
+    input.splitDisplay = m_services.frame && m_services.frame->IsSplitDisplay();
+    input.waveShare = m_waveShare;
+    const ViewLayout layout = LayOutView(input);
+    m_listShare = layout.listShare;
+    if (layout.subtitleRect) {
+        m_subtitleRect = *layout.subtitleRect;
     }
-    m_display->setGeometry(left, engineTop, std::max(0, right - kSliderWidth - left),
-                           std::max(0, y - kProgressHeight - engineTop));
-    m_progress->setGeometry(left, y - kProgressHeight, right - left, kProgressHeight);
-    m_volumeSlider->setGeometry(right - kSliderWidth, engineTop, kSliderWidth,
-                                std::max(0, y - kProgressHeight - engineTop));
+    m_display->setGeometry(layout.display);
+    m_progress->setGeometry(layout.progress);
+    m_volumeSlider->setGeometry(layout.slider);
 }
 
 // ---- play-state operations ----
@@ -331,34 +344,34 @@ void CRizeDUZuzerIvazidView::StartPlayback() {
     m_idle = 0;
     m_editor->Play(1);
     m_repeatCount += 1;
-    m_playState = 0;
+    m_playState = PlayState::Playing;
     StartSubtitleTimer();
-    SetPane(4, "播放");
+    SetPane(StatusPane::PlayStatus, "播放");
 }
 
 void CRizeDUZuzerIvazidView::StopPlayback() {
     m_idle = 1;
     m_editor->Stop();
-    m_playState = 1;
-    KillTimerIfRunning(3);
+    m_playState = PlayState::Stopped;
+    KillTimerIfRunning(ViewTimer::Subtitle);
 }
 
 void CRizeDUZuzerIvazidView::PausePlayback() {
     m_idle = 1;
     m_editor->Pause();
-    KillTimerIfRunning(3);
-    m_playState = 2;
+    KillTimerIfRunning(ViewTimer::Subtitle);
+    m_playState = PlayState::Paused;
 }
 
 void CRizeDUZuzerIvazidView::ResumePlayback() {
     m_idle = 0;
     if (m_repeatMode) {
         const uint32_t end = m_selection->GetSelEnd();
-        if (int64_t(m_selection->GetPosition()) > int64_t(end) - 1000) {
+        if (int64_t(m_selection->GetPosition()) > int64_t(end) - kResumeNearEndFrames) {
             m_selection->SetPosition(m_selection->GetSelStart());
         }
     }
     m_editor->Resume();
     StartSubtitleTimer();
-    m_playState = 0;
+    m_playState = PlayState::Playing;
 }

@@ -12,9 +12,11 @@
 #include <QWidget>
 
 #include "engine/IEditor.h"
+#include "marks/core/MarkList.h"
 #include "player/ICommandTarget.h"
 #include "player/IViewTimers.h"
 #include "player/ViewServices.h"
+#include "player/core/PlayState.h"
 #include "subtitles/core/CLyric.h"
 
 class QProgressBar;
@@ -26,6 +28,10 @@ namespace echoloop::marks {
 struct MarkEdit;
 struct MarkEditContext;
 } // namespace echoloop::marks
+namespace echoloop::player {
+struct TickDecision;
+struct TickState;
+} // namespace echoloop::player
 
 // The one window in which the program works: it owns the three engine instances, all player
 // state, the mark list with its companions, and the dialogs that carry settings. The feature
@@ -35,8 +41,6 @@ class CRizeDUZuzerIvazidView : public QWidget, public ICommandTarget {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxMarks = 900;
-
     explicit CRizeDUZuzerIvazidView(const ViewServices& services, QWidget* parent = nullptr);
     ~CRizeDUZuzerIvazidView() override;
 
@@ -56,7 +60,7 @@ public:
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandUi& ui) override;
 
-    /// Every timer fire (1 title, 2 tick, 3 subtitle, 4 pause, 5 blink) ends here.
+    /// Every timer fire (a ViewTimer id) ends here.
     void OnTimer(int id);
     /// Engine events 1, 2, 6, 11, 12 (through CEditorCallback).
     void OnEditorEvent(int id, int arg);
@@ -79,6 +83,8 @@ public:
     void StepSentence(bool backward);
     void SelectCurrentSentence();
     void PlaySentenceAtSpeed(bool showStatus);
+    /// Plays the current sentence again: from instance 1 at speed 100, else stretched.
+    void PlayAgain();
 
     // --- the tick ---
     void Tick();
@@ -136,8 +142,8 @@ public:
 
     // ===== state (public so the feature folders' glue and the tests read it directly) =====
     // player
-    int m_playState = 1;      // instance 1: 0 playing, 1 stopped, 2 paused
-    int m_speedPlayState = 1; // speed player: 0 playing, 1 stopped, 2 paused
+    int m_playState = echoloop::player::PlayState::Stopped;      // instance 1
+    int m_speedPlayState = echoloop::player::PlayState::Stopped; // the speed player
     int m_idle = 1;
     int m_speed = 100;
     int m_repeatMode = 0;
@@ -157,7 +163,7 @@ public:
     QString m_startFile;
 
     // marks and their companions
-    std::array<uint32_t, kMaxMarks> m_marks{};
+    std::array<uint32_t, echoloop::marks::kMaxMarks> m_marks{};
     int m_markCount = 0;
     QVector<int> m_regionIds;
     int m_marksDirty = 0;
@@ -236,8 +242,20 @@ public:
     QSlider* m_volumeSlider = nullptr;
 
 private:
+    // start-up, in order
+    void SetPaneSizes();
+    void CreateEditorWithControls();
+    void CreateRecorder();
+    void CreateSpeedPlayer();
+    void ReadDisplaySettings();
+    void ResetPlayerState();
     void ReadSettings();
+    void RestoreWindowStyle();
+
     void WriteExitSettings();
+    echoloop::player::TickState TickStateNow() const;
+    void CarryOut(const echoloop::player::TickDecision& next);
+    void RequestPlaylistAdvanceNearEnd();
     void SetPane(int pane, const QString& text);
     void KillTimerIfRunning(int id);
     void StartPauseTimer(uint32_t ms);

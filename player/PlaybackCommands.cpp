@@ -6,9 +6,15 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/core/RepeatMath.h"
+#include "player/core/StatusPanes.h"
+#include "player/core/ViewTimerIds.h"
 #include "settings/ISettingsStore.h"
 
 using echoloop::engine::ISelection;
+namespace EditorState = echoloop::engine::EditorState;
+namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
+namespace ViewTimer = echoloop::player::ViewTimer;
 
 namespace {
 constexpr int64_t kNormalModeStep = 105000; // frames a step moves without marks
@@ -18,42 +24,43 @@ void CRizeDUZuzerIvazidView::OnPlayPause() {
     if (m_fileLoaded) {
         if (m_speed == 100) {
             switch (m_playState) {
-            case 0:
+            case PlayState::Playing:
                 PausePlayback();
                 break;
-            case 1:
+            case PlayState::Stopped:
                 m_repeatCount = 0;
                 StopRecorder();
                 StartPlayback();
                 break;
-            case 2:
+            case PlayState::Paused:
                 StopRecorder();
                 ResumePlayback();
                 break;
             }
-            SetPane(4, m_playState == 2 ? "暂停" : "播放");
+            SetPane(StatusPane::PlayStatus, m_playState == PlayState::Paused ? "暂停" : "播放");
         } else {
             switch (m_speedPlayState) {
-            case 0:
+            case PlayState::Playing:
                 m_speedPlayer->Pause();
-                m_speedPlayState = 2;
+                m_speedPlayState = PlayState::Paused;
                 m_idle = 1;
                 break;
-            case 1:
+            case PlayState::Stopped:
                 m_repeatCount = 0;
                 StopRecorder();
                 m_speedPlayer->Play(1);
-                m_speedPlayState = 0;
+                m_speedPlayState = PlayState::Playing;
                 m_idle = 0;
                 break;
-            case 2:
+            case PlayState::Paused:
                 StopRecorder();
                 m_speedPlayer->Resume();
-                m_speedPlayState = 0;
+                m_speedPlayState = PlayState::Playing;
                 m_idle = 0;
                 break;
             }
-            SetPane(4, m_speedPlayState == 2 ? QString("暂停") : QString::number(m_speed) + "%");
+            SetPane(StatusPane::PlayStatus,
+                    m_speedPlayState == PlayState::Paused ? QString("暂停") : QString::number(m_speed) + "%");
         }
         FollowSentenceInList(0);
         return;
@@ -64,7 +71,7 @@ void CRizeDUZuzerIvazidView::OnPlayPause() {
 void CRizeDUZuzerIvazidView::OnStop() {
     StopPlayback();
     m_speedPlayer->Stop();
-    m_speedPlayState = 1;
+    m_speedPlayState = PlayState::Stopped;
     StopRecorder();
     if (m_repeatMode) {
         if (m_markCount == 0) {
@@ -75,14 +82,14 @@ void CRizeDUZuzerIvazidView::OnStop() {
             if (!m_regionIds.isEmpty()) {
                 m_selection->SelectRegion(m_regionIds[0]);
             }
-            KillTimerIfRunning(4);
+            KillTimerIfRunning(ViewTimer::Pause);
             m_pauseDone = m_pauseRunning = 0;
         }
     }
     m_selection->SetSelectionMode(m_repeatMode != 0);
     m_selection->SetPosition(0);
     FollowSentenceInList(0);
-    SetPane(4, "");
+    SetPane(StatusPane::PlayStatus, "");
 }
 
 void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
@@ -93,7 +100,7 @@ void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
     StopPlayback();
     StopRecorder();
     m_speedPlayer->Stop();
-    m_speedPlayState = 1;
+    m_speedPlayState = PlayState::Stopped;
 
     if (m_repeatMode) {
         m_sentence += backward ? -1 : 1;
@@ -108,7 +115,7 @@ void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
         if (!m_globalSpeed) {
             m_speed = 100;
         }
-        KillTimerIfRunning(4);
+        KillTimerIfRunning(ViewTimer::Pause);
         m_pauseDone = m_pauseRunning = 0;
     } else {
         m_selection->SetSelectionMode(false);
@@ -130,11 +137,7 @@ void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
         }
     }
 
-    if (m_speed == 100) {
-        StartPlayback();
-    } else {
-        PlaySentenceAtSpeed(true);
-    }
+    PlayAgain();
     FollowSentenceInList(m_services.frame && m_services.frame->IsSplitDisplay() ? 0 : 1);
 }
 
@@ -144,7 +147,7 @@ void CRizeDUZuzerIvazidView::OnBackToSentenceStart() {
     }
     const uint32_t p = m_selection->GetPosition();
     StopPlayback();
-    KillTimerIfRunning(3);
+    KillTimerIfRunning(ViewTimer::Subtitle);
     StopRecorder();
     if (!m_repeatMode) {
         if (m_markCount > 2) {
@@ -156,20 +159,16 @@ void CRizeDUZuzerIvazidView::OnBackToSentenceStart() {
     }
     // The replay that follows counts the play again, so this one must not use up a repetition.
     m_repeatCount -= 1;
-    KillTimerIfRunning(4);
+    KillTimerIfRunning(ViewTimer::Pause);
     m_pauseRunning = m_pauseDone = 0;
-    if (m_speed == 100) {
-        StartPlayback();
-    } else {
-        PlaySentenceAtSpeed(true);
-    }
+    PlayAgain();
 }
 
 void CRizeDUZuzerIvazidView::OnRepeatToggle() {
     m_repeatMode = !m_repeatMode;
     StopRecorder();
     m_speedPlayer->Stop();
-    m_speedPlayState = 1;
+    m_speedPlayState = PlayState::Stopped;
     if (!m_fileLoaded) {
         return; // the playlist would be started here once it exists
     }
@@ -179,12 +178,12 @@ void CRizeDUZuzerIvazidView::OnRepeatToggle() {
         m_selection->SetSelectionMode(false);
         m_speed = 100;
     }
-    if (m_playState == 2) {
+    if (m_playState == PlayState::Paused) {
         ResumePlayback();
     } else {
         StartPlayback();
     }
-    SetPane(4, "播放");
+    SetPane(StatusPane::PlayStatus, "播放");
 }
 
 void CRizeDUZuzerIvazidView::SelectCurrentSentence() {
@@ -210,14 +209,10 @@ void CRizeDUZuzerIvazidView::SelectCurrentSentence() {
     if (!m_globalSpeed) {
         m_speed = 100;
     }
-    if (m_speedPlayer->GetState() != 0) {
+    if (m_speedPlayer->GetState() != EditorState::Idle) {
         m_speedPlayer->Stop();
-        m_speedPlayState = 1;
-        if (m_speed == 100) {
-            StartPlayback();
-        } else {
-            PlaySentenceAtSpeed(true);
-        }
+        m_speedPlayState = PlayState::Stopped;
+        PlayAgain();
     }
     StartSubtitleTimer();
 }
@@ -245,9 +240,9 @@ void CRizeDUZuzerIvazidView::PlaySentenceAtSpeed(bool showStatus) {
     if (!m_repeatMode || m_markCount == 0) {
         return;
     }
-    if (m_speedPlayer->GetState() != 0) {
+    if (m_speedPlayer->GetState() != EditorState::Idle) {
         m_speedPlayer->Stop();
-        m_speedPlayState = 1;
+        m_speedPlayState = PlayState::Stopped;
     }
     StopPlayback();
     StopRecorder();
@@ -274,11 +269,19 @@ void CRizeDUZuzerIvazidView::PlaySentenceAtSpeed(bool showStatus) {
     }
     m_speedPlayer->Play(1);
     m_repeatCount += 1;
-    m_speedPlayState = 0;
+    m_speedPlayState = PlayState::Playing;
     m_idle = 0;
     StartSubtitleTimer();
     if (showStatus) {
-        SetPane(4, QString::number(m_speed) + "%");
+        SetPane(StatusPane::PlayStatus, QString::number(m_speed) + "%");
+    }
+}
+
+void CRizeDUZuzerIvazidView::PlayAgain() {
+    if (m_speed == 100) {
+        StartPlayback();
+    } else {
+        PlaySentenceAtSpeed(true);
     }
 }
 

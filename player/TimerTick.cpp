@@ -5,10 +5,20 @@
 #include "engine/ISelection.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
-#include "player/core/RepeatMath.h"
+#include "player/core/StatusPanes.h"
+#include "player/core/TickDecision.h"
+#include "player/core/ViewTimerIds.h"
+
+namespace EditorState = echoloop::engine::EditorState;
+namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
+namespace ViewTimer = echoloop::player::ViewTimer;
+using echoloop::player::DecideTick;
+using echoloop::player::TickDecision;
+using echoloop::player::TickState;
+using echoloop::player::TickStep;
 
 namespace {
-constexpr uint32_t kFollowReadMinPauseMs = 500; // shorter pauses are too short for a take
 constexpr int64_t kEndOfFileFrames = 5000;
 constexpr int kIconBlinkTicks = 35;
 } // namespace
@@ -18,23 +28,23 @@ void CRizeDUZuzerIvazidView::OnTimer(int id) {
         return; // the file being decoded is not there yet; the timers carry on after the open
     }
     switch (id) {
-    case 1:
+    case ViewTimer::Title:
         if (!m_saying.isEmpty() && m_services.frame) {
             m_services.frame->SetTitle(m_saying);
         }
         break;
-    case 2:
+    case ViewTimer::Tick:
         Tick();
         break;
-    case 3:
-        KillTimerIfRunning(3);
+    case ViewTimer::Subtitle:
+        KillTimerIfRunning(ViewTimer::Subtitle);
         break; // the subtitle follow comes with the subtitle bar
-    case 4:
+    case ViewTimer::Pause:
         m_pauseDone = 1;
-        m_timers->KillTimer(4);
+        m_timers->KillTimer(ViewTimer::Pause);
         m_pauseRunning = 0;
         break;
-    case 5:
+    case ViewTimer::Blink:
         m_followRead = !m_followRead;
         break;
     default:
@@ -55,7 +65,7 @@ void CRizeDUZuzerIvazidView::FirstTickWork() {
 }
 
 void CRizeDUZuzerIvazidView::StartPauseTimer(uint32_t ms) {
-    m_timers->SetTimer(4, static_cast<int>(std::min<uint32_t>(ms, INT32_MAX)));
+    m_timers->SetTimer(ViewTimer::Pause, static_cast<int>(std::min<uint32_t>(ms, INT32_MAX)));
     m_pauseRunning = 1;
 }
 
@@ -63,61 +73,12 @@ void CRizeDUZuzerIvazidView::Tick() {
     if (!m_fileLoaded) {
         return;
     }
-    const bool busy = m_editor->GetState() != 0 || m_speedPlayer->GetState() != 0;
-    if (!busy) {
-        if (!m_repeatMode) {
-            StopPlayback();
-            SetPane(4, "");
-        } else if (m_playState == 0 || m_speedPlayState == 0) {
-            const int64_t sentenceMs = m_selection->SamplesToMs(int64_t(m_selection->GetSelEnd()) -
-                                                                int64_t(m_selection->GetSelStart()));
-            const bool morePlays =
-                static_cast<uint32_t>(m_repeatCount) < static_cast<uint32_t>(m_repeatTimes);
-            if (m_pauseDone) {
-                if (morePlays) {
-                    KillTimerIfRunning(3);
-                }
-                const int recorderState = m_followRead ? m_recorder->GetState() : 0;
-                if (m_followRead && recorderState == 2) {
-                    FinishFollowTake(); // the pause stays done until the replay has ended
-                } else if (!m_followRead || recorderState == 0) {
-                    if (m_followRead) {
-                        RestoreRecorderVolume();
-                    }
-                    if (morePlays) {
-                        if (m_speed == 100) {
-                            StartPlayback();
-                        } else {
-                            PlaySentenceAtSpeed(true);
-                        }
-                    } else {
-                        const bool lastSentence = m_sentence == m_markCount - 1;
-                        if (m_playlistActive && PlaylistCount() > 0 &&
-                            (lastSentence || (!m_followRead && m_markCount == 0))) {
-                            m_advancePlaylist = 1;
-                        }
-                        if (!(m_playlistActive && m_sentence >= m_markCount)) {
-                            StepSentence(false);
-                        }
-                    }
-                    m_pauseDone = 0;
-                }
-            } else if (!m_pauseRunning) {
-                const uint32_t pause =
-                    morePlays ? echoloop::player::PauseBetweenPlays(sentenceMs, m_pausePercent, m_speed)
-                              : echoloop::player::PauseAfterLastPlay(sentenceMs, m_pausePercent);
-                if (pause > kFollowReadMinPauseMs && m_followRead) {
-                    StartTake(true);
-                }
-                StartPauseTimer(pause);
-            }
-        }
+    const TickDecision next = DecideTick(TickStateNow());
+    CarryOut(next);
+    if (next.step != TickStep::Busy) {
         AdvancePlaylist();
     }
-    if (!m_repeatMode && m_playlistActive && PlaylistCount() > 0 &&
-        int64_t(m_selection->GetLength()) - int64_t(m_selection->GetPosition()) < kEndOfFileFrames) {
-        m_advancePlaylist = 1;
-    }
+    RequestPlaylistAdvanceNearEnd();
 
     if (++m_tickCount % kIconBlinkTicks == 0 && m_services.frame) {
         m_iconPhase = !m_iconPhase;
@@ -132,6 +93,83 @@ void CRizeDUZuzerIvazidView::Tick() {
     const bool focus = m_services.frame && m_services.frame->HasFocus();
     if (focus != m_hadFocus) {
         m_hadFocus = focus; // the dictation list takes the focus here once it exists
+    }
+}
+
+TickState CRizeDUZuzerIvazidView::TickStateNow() const {
+    TickState s;
+    s.busy = m_editor->GetState() != EditorState::Idle || m_speedPlayer->GetState() != EditorState::Idle;
+    s.repeatMode = m_repeatMode != 0;
+    s.playStarted = m_playState == PlayState::Playing || m_speedPlayState == PlayState::Playing;
+    s.repeatCount = m_repeatCount;
+    s.repeatTimes = m_repeatTimes;
+    s.pauseRunning = m_pauseRunning != 0;
+    s.pauseDone = m_pauseDone != 0;
+    s.followRead = m_followRead != 0;
+    s.pausePercent = m_pausePercent;
+    s.speed = m_speed;
+    s.playlistActive = m_playlistActive != 0;
+    s.playlistHasEntries = PlaylistCount() > 0;
+    s.sentence = m_sentence;
+    s.markCount = m_markCount;
+    // The engine is asked only what this tick's decision can depend on.
+    if (!s.busy && s.repeatMode && s.playStarted) {
+        s.sentenceMs =
+            m_selection->SamplesToMs(int64_t(m_selection->GetSelEnd()) - int64_t(m_selection->GetSelStart()));
+        if (s.followRead && s.pauseDone) {
+            s.recorderState = m_recorder->GetState();
+        }
+    }
+    return s;
+}
+
+void CRizeDUZuzerIvazidView::CarryOut(const TickDecision& next) {
+    if (next.stopSubtitleFollow) {
+        KillTimerIfRunning(ViewTimer::Subtitle);
+    }
+    if (next.restoreRecorderVolume) {
+        RestoreRecorderVolume();
+    }
+    switch (next.step) {
+    case TickStep::Busy:
+    case TickStep::Wait:
+        break;
+    case TickStep::StopAtEnd:
+        StopPlayback();
+        SetPane(StatusPane::PlayStatus, "");
+        break;
+    case TickStep::StartTakeAndPause:
+        StartTake(true);
+        StartPauseTimer(next.pauseMs);
+        break;
+    case TickStep::StartPause:
+        StartPauseTimer(next.pauseMs);
+        break;
+    case TickStep::FinishTake:
+        FinishFollowTake();
+        break;
+    case TickStep::PlayAgain:
+        PlayAgain();
+        m_pauseDone = 0;
+        break;
+    case TickStep::NextSentence:
+    case TickStep::HoldForNextFile:
+        if (next.requestPlaylistAdvance) {
+            m_advancePlaylist = 1;
+        }
+        if (next.step == TickStep::NextSentence) {
+            StepSentence(false);
+        }
+        m_pauseDone = 0;
+        break;
+    }
+}
+
+void CRizeDUZuzerIvazidView::RequestPlaylistAdvanceNearEnd() {
+    // In normal mode a playlist file ends by running out; the advance waits for the player's idle.
+    if (!m_repeatMode && m_playlistActive && PlaylistCount() > 0 &&
+        int64_t(m_selection->GetLength()) - int64_t(m_selection->GetPosition()) < kEndOfFileFrames) {
+        m_advancePlaylist = 1;
     }
 }
 

@@ -1,173 +1,103 @@
-// Command routing of the view: which ids it handles and the state of their menu items.
+// Command routing of the view: one row per command it answers, with the handler and, for a
+// toggle, the member its check mark shows.
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/core/CommandIds.h"
 #include "settings/ISettingsStore.h"
 
+namespace Cmd = echoloop::player::Cmd;
+
 namespace {
-namespace Cmd {
-constexpr int PlayPause = 30000, Next = 30001, Previous = 30002, AutoSplitSettings = 30004, AutoSplit = 30005,
-              InsertMark = 30006, DeleteMark = 30007, RepeatMode = 30008, Stop = 30009,
-              RepeatSettings = 30015, Open = 30016, BackToStart = 30022, Slower = 30023, FollowRead = 30024,
-              ZoomIn = 32781, ZoomOut = 32782, Spectrum = 32798, Waveform = 32799, SaveMarks = 32844,
-              Faster = 32902, Record = 32948, SaveTake = 32953, RecordVolume = 32954, Replay = 32955,
-              AutoJump = 32966, AutoAdapt = 32967, GlobalSpeed = 32969;
-} // namespace Cmd
+
+using View = CRizeDUZuzerIvazidView;
+
+struct ViewCommand {
+    int id;
+    void (*run)(View& view);
+    bool (*checked)(const View& view); // null: the item has no check mark
+};
+
+// The display types of the view's two display commands.
+constexpr int kWaveform = 1;
+constexpr int kSpectrum = 2;
+
+// A preference toggled from the menu is written at once.
+void TogglePreference(View& view, int& member, const IntKey& key) {
+    member = !member;
+    view.m_services.settings->Write(key, member);
+}
+
+const ViewCommand kViewCommands[] = {
+    {Cmd::PlayPause, [](View& v) { v.OnPlayPause(); }, [](const View& v) { return v.m_idle == 0; }},
+    {Cmd::NextSentence, [](View& v) { v.StepSentence(false); }, nullptr},
+    {Cmd::PreviousSentence, [](View& v) { v.StepSentence(true); }, nullptr},
+    {Cmd::BackToSentenceStart, [](View& v) { v.OnBackToSentenceStart(); }, nullptr},
+    {Cmd::Stop, [](View& v) { v.OnStop(); }, nullptr},
+    {Cmd::RepeatMode, [](View& v) { v.OnRepeatToggle(); }, [](const View& v) { return v.m_repeatMode != 0; }},
+    {Cmd::Slower, [](View& v) { v.OnSpeedStep(false); }, nullptr},
+    {Cmd::Faster, [](View& v) { v.OnSpeedStep(true); }, nullptr},
+    {Cmd::RepeatSettings, [](View& v) { v.OnRepeatSettings(); }, nullptr},
+    {Cmd::OpenFile, [](View& v) { v.OnOpenFile(); }, nullptr},
+    {Cmd::SaveMarks, [](View& v) { v.OnSaveMarks(); }, nullptr},
+    {Cmd::AutoSplit, [](View& v) { v.AutoSplit(); }, nullptr},
+    {Cmd::AutoSplitSettings, [](View& v) { v.OnSplitSettings(); }, nullptr},
+    {Cmd::InsertMark, [](View& v) { v.InsertMark(); }, nullptr},
+    {Cmd::DeleteMark, [](View& v) { v.DeleteMark(); }, nullptr},
+    {Cmd::Record, [](View& v) { v.OnRecordToggle(); }, [](const View& v) { return v.m_recording != 0; }},
+    {Cmd::ReplayTake, [](View& v) { v.OnReplay(); }, nullptr},
+    {Cmd::FollowRead, [](View& v) { v.OnFollowReadToggle(); },
+     [](const View& v) { return v.m_followRead != 0; }},
+    {Cmd::TakeVolumeMode, [](View& v) { v.OnRecordVolumeMode(); },
+     [](const View& v) { return v.m_adjustRecVolume != 0; }},
+    {Cmd::SaveTake, [](View& v) { v.OnSaveTake(); }, nullptr},
+    {Cmd::WaveformDisplay, [](View& v) { v.OnVisualType(kWaveform); },
+     [](const View& v) { return v.m_visualType == kWaveform; }},
+    {Cmd::SpectrumDisplay, [](View& v) { v.OnVisualType(kSpectrum); },
+     [](const View& v) { return v.m_visualType == kSpectrum; }},
+    {Cmd::ZoomIn, [](View& v) { v.m_editor->ZoomIn(); }, nullptr},
+    {Cmd::ZoomOut, [](View& v) { v.m_editor->ZoomOut(); }, nullptr},
+    {Cmd::PlaylistAutoJump, [](View& v) { TogglePreference(v, v.m_autoJump, Keys::PrefAutoJump); },
+     [](const View& v) { return v.m_autoJump != 0; }},
+    {Cmd::AdaptiveSplit, [](View& v) { TogglePreference(v, v.m_autoAdapt, Keys::PrefAutoAdapt); },
+     [](const View& v) { return v.m_autoAdapt != 0; }},
+    {Cmd::GlobalSpeed, [](View& v) { TogglePreference(v, v.m_globalSpeed, Keys::PrefGlobalSpeed); },
+     [](const View& v) { return v.m_globalSpeed != 0; }},
+};
+
+const ViewCommand* FindViewCommand(int id) {
+    for (const ViewCommand& command : kViewCommands) {
+        if (command.id == id) {
+            return &command;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool CRizeDUZuzerIvazidView::OnCommand(int id) {
-    if (m_opening) {
-        return true; // nothing may act on a file that is still decoding
-    }
-    auto& settings = *m_services.settings;
-    switch (id) {
-    case Cmd::PlayPause:
-        OnPlayPause();
-        break;
-    case Cmd::Next:
-        StepSentence(false);
-        break;
-    case Cmd::Previous:
-        StepSentence(true);
-        break;
-    case Cmd::BackToStart:
-        OnBackToSentenceStart();
-        break;
-    case Cmd::Stop:
-        OnStop();
-        break;
-    case Cmd::RepeatMode:
-        OnRepeatToggle();
-        break;
-    case Cmd::Slower:
-        OnSpeedStep(false);
-        break;
-    case Cmd::Faster:
-        OnSpeedStep(true);
-        break;
-    case Cmd::RepeatSettings:
-        OnRepeatSettings();
-        break;
-    case Cmd::Open:
-        OnOpenFile();
-        break;
-    case Cmd::SaveMarks:
-        OnSaveMarks();
-        break;
-    case Cmd::AutoSplit:
-        AutoSplit();
-        break;
-    case Cmd::AutoSplitSettings:
-        OnSplitSettings();
-        break;
-    case Cmd::InsertMark:
-        InsertMark();
-        break;
-    case Cmd::DeleteMark:
-        DeleteMark();
-        break;
-    case Cmd::Record:
-        OnRecordToggle();
-        break;
-    case Cmd::Replay:
-        OnReplay();
-        break;
-    case Cmd::FollowRead:
-        OnFollowReadToggle();
-        break;
-    case Cmd::RecordVolume:
-        OnRecordVolumeMode();
-        break;
-    case Cmd::SaveTake:
-        OnSaveTake();
-        break;
-    case Cmd::Waveform:
-        OnVisualType(1);
-        break;
-    case Cmd::Spectrum:
-        OnVisualType(2);
-        break;
-    case Cmd::ZoomIn:
-        m_editor->ZoomIn();
-        break;
-    case Cmd::ZoomOut:
-        m_editor->ZoomOut();
-        break;
-    case Cmd::AutoJump:
-        m_autoJump = !m_autoJump;
-        settings.Write(Keys::PrefAutoJump, m_autoJump);
-        break;
-    case Cmd::AutoAdapt:
-        m_autoAdapt = !m_autoAdapt;
-        settings.Write(Keys::PrefAutoAdapt, m_autoAdapt);
-        break;
-    case Cmd::GlobalSpeed:
-        m_globalSpeed = !m_globalSpeed;
-        settings.Write(Keys::PrefGlobalSpeed, m_globalSpeed);
-        break;
-    default:
+    const ViewCommand* command = FindViewCommand(id);
+    if (!command) {
         return false;
+    }
+    // Nothing may act on a file that is still decoding.
+    if (!m_opening) {
+        command->run(*this);
     }
     return true;
 }
 
 bool CRizeDUZuzerIvazidView::OnUpdateCommand(int id, CommandUi& ui) {
-    ui.enabled = true;
-    switch (id) {
-    case Cmd::PlayPause:
-        ui.checked = m_idle == 0;
-        break;
-    case Cmd::RepeatMode:
-        ui.checked = m_repeatMode != 0;
-        break;
-    case Cmd::Record:
-        ui.checked = m_recording != 0;
-        break;
-    case Cmd::FollowRead:
-        ui.checked = m_followRead != 0;
-        break;
-    case Cmd::RecordVolume:
-        ui.checked = m_adjustRecVolume != 0;
-        break;
-    case Cmd::Waveform:
-        ui.checked = m_visualType == 1;
-        break;
-    case Cmd::Spectrum:
-        ui.checked = m_visualType == 2;
-        break;
-    case Cmd::AutoJump:
-        ui.checked = m_autoJump != 0;
-        break;
-    case Cmd::AutoAdapt:
-        ui.checked = m_autoAdapt != 0;
-        break;
-    case Cmd::GlobalSpeed:
-        ui.checked = m_globalSpeed != 0;
-        break;
-    case Cmd::Next:
-    case Cmd::Previous:
-    case Cmd::BackToStart:
-    case Cmd::Stop:
-    case Cmd::Slower:
-    case Cmd::Faster:
-    case Cmd::RepeatSettings:
-    case Cmd::Open:
-    case Cmd::SaveMarks:
-    case Cmd::AutoSplit:
-    case Cmd::AutoSplitSettings:
-    case Cmd::InsertMark:
-    case Cmd::DeleteMark:
-    case Cmd::Replay:
-    case Cmd::SaveTake:
-    case Cmd::ZoomIn:
-    case Cmd::ZoomOut:
-        break;
-    default:
+    const ViewCommand* command = FindViewCommand(id);
+    if (!command) {
         return false;
     }
+    ui.enabled = true;
+    ui.checked = command->checked && command->checked(*this);
     return true;
 }
 
 void CRizeDUZuzerIvazidView::OnVisualType(int type) {
     OnStop();
     m_visualType = type;
-    m_editor->SetVisualization(type == 1 ? 0 : 1);
+    m_editor->SetVisualization(type == kWaveform ? 0 : 1);
 }

@@ -6,9 +6,15 @@
 #include "engine/ISelection.h"
 #include "engine/ISoundPlayer.h"
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/core/StatusPanes.h"
+#include "player/core/ViewTimerIds.h"
 #include "recording/core/VoiceCheck.h"
 
 using echoloop::engine::ISelection;
+namespace EditorState = echoloop::engine::EditorState;
+namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
+namespace ViewTimer = echoloop::player::ViewTimer;
 
 void CRizeDUZuzerIvazidView::StartTake(bool withPrompt) {
     // A take still running (a manual one, say) ends first: a recording instance cannot be emptied.
@@ -27,11 +33,11 @@ void CRizeDUZuzerIvazidView::StartTake(bool withPrompt) {
 void CRizeDUZuzerIvazidView::BeginRecording() {
     m_recorder->Record(1);
     m_recording = 1;
-    SetPane(4, "录音");
+    SetPane(StatusPane::PlayStatus, "录音");
 }
 
 void CRizeDUZuzerIvazidView::StopRecorder() {
-    if (m_recorder->GetState() != 0) {
+    if (m_recorder->GetState() != EditorState::Idle) {
         m_recorder->Stop();
         m_recording = 0;
     }
@@ -42,7 +48,7 @@ void CRizeDUZuzerIvazidView::ReplayTake() {
     m_recorder->GetOutputLine().SetVolume(m_recVolume);
     m_recorder->Play(1);
     m_recording = 0;
-    SetPane(4, "回放");
+    SetPane(StatusPane::PlayStatus, "回放");
 }
 
 void CRizeDUZuzerIvazidView::RestoreRecorderVolume() {
@@ -74,7 +80,7 @@ void CRizeDUZuzerIvazidView::FinishFollowTake() {
 }
 
 void CRizeDUZuzerIvazidView::OnRecordToggle() {
-    if (m_playState == 0) {
+    if (m_playState == PlayState::Playing) {
         PausePlayback();
     }
     m_recording = !m_recording;
@@ -87,7 +93,7 @@ void CRizeDUZuzerIvazidView::OnRecordToggle() {
 }
 
 void CRizeDUZuzerIvazidView::OnReplay() {
-    if (m_playState == 0) {
+    if (m_playState == PlayState::Playing) {
         PausePlayback();
     }
     m_recorder->Stop();
@@ -108,9 +114,9 @@ void CRizeDUZuzerIvazidView::OnRecordVolumeMode() {
         OnStop();
         m_followReadSaved = m_followRead;
         m_volumeSlider->setValue(65535 - m_recVolume);
-        m_timers->SetTimer(5, 500);
+        m_timers->SetTimer(ViewTimer::Blink, ViewTimer::kBlinkPeriodMs);
     } else {
-        m_timers->KillTimer(5);
+        m_timers->KillTimer(ViewTimer::Blink);
         m_followRead = m_followReadSaved;
         m_volumeSlider->setValue(65535 - m_volume);
     }

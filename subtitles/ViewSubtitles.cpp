@@ -1,6 +1,9 @@
 // The view's side of the sentence texts. The subtitle bar and the dictation list are not built
 // yet: these operations keep their callers' calls in place and do what applies without them.
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/core/ViewTimerIds.h"
+
+namespace ViewTimer = echoloop::player::ViewTimer;
 
 void CRizeDUZuzerIvazidView::FollowSentenceInList(int) {
     // Nothing to follow without the dictation list.
@@ -8,7 +11,7 @@ void CRizeDUZuzerIvazidView::FollowSentenceInList(int) {
 
 void CRizeDUZuzerIvazidView::StartSubtitleTimer() {
     if (m_hasLyrics && (m_subtitleBar || m_dictationMode)) {
-        m_timers->SetTimer(3, 200);
+        m_timers->SetTimer(ViewTimer::Subtitle, ViewTimer::kSubtitlePeriodMs);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "app/core/ShortcutDefaults.h"
 
+#include "player/core/CommandIds.h"
+
 namespace echoloop::app {
 
 namespace {
+
+namespace Cmd = echoloop::player::Cmd;
 
 struct KeyPair {
     uint16_t vk;
@@ -34,31 +38,31 @@ constexpr KeyPair kKeyPairs[] = {
 };
 
 constexpr std::array<ShortcutDefault, kShortcutCount> kDefaults{{
-    {30000, 0xDC, 0, "\\"},
-    {30001, 0xDD, 0, "]"},
-    {30002, 0xDB, 0, "["},
-    {30003, 0x78, 0, "F9"},
-    {30004, 0x41, kModCtrl, "Ctrl + A"},
-    {30005, 0x71, 0, "F2"},
-    {30006, 0x72, 0, "F3"},
-    {30007, 0x73, 0, "F4"},
-    {30008, 0x79, 0, "F10"},
-    {30009, 0xDC, kModCtrl, "Ctrl + \\"},
-    {30010, 0x09, kModCtrl, "Ctrl + Tab"},
-    {30011, 0x76, 0, "F7"},
-    {30012, 0x75, 0, "F6"},
-    {30013, 0x21, kModExtended, "Page Up"},
-    {30014, 0x22, kModExtended, "Page Down"},
-    {30015, 0x49, kModCtrl, "Ctrl + I"},
-    {30016, 0x77, 0, "F8"},
-    {30017, 0x74, 0, "F5"},
-    {30018, 0x52, kModCtrl, "Ctrl + R"},
-    {30019, 0x54, kModCtrl, "Ctrl + T"},
-    {30020, 0x70, 0, "F1"},
-    {30021, 0x48, kModCtrl, "Ctrl + H"},
-    {30022, 0xBB, 0, "="},
-    {30023, 0x7A, 0, "F11"},
-    {30024, 0x7B, 0, "F12"},
+    {Cmd::PlayPause, 0xDC, 0, "\\"},
+    {Cmd::NextSentence, 0xDD, 0, "]"},
+    {Cmd::PreviousSentence, 0xDB, 0, "["},
+    {Cmd::MiniDisplay, 0x78, 0, "F9"},
+    {Cmd::AutoSplitSettings, 0x41, kModCtrl, "Ctrl + A"},
+    {Cmd::AutoSplit, 0x71, 0, "F2"},
+    {Cmd::InsertMark, 0x72, 0, "F3"},
+    {Cmd::DeleteMark, 0x73, 0, "F4"},
+    {Cmd::RepeatMode, 0x79, 0, "F10"},
+    {Cmd::Stop, 0xDC, kModCtrl, "Ctrl + \\"},
+    {Cmd::SplitDisplay, 0x09, kModCtrl, "Ctrl + Tab"},
+    {Cmd::TrayDisplay, 0x76, 0, "F7"},
+    {Cmd::SubtitleBar, 0x75, 0, "F6"},
+    {Cmd::WindowUpOrPreviousTrack, 0x21, kModExtended, "Page Up"},
+    {Cmd::WindowDownOrNextTrack, 0x22, kModExtended, "Page Down"},
+    {Cmd::RepeatSettings, 0x49, kModCtrl, "Ctrl + I"},
+    {Cmd::OpenFile, 0x77, 0, "F8"},
+    {Cmd::Favourites, 0x74, 0, "F5"},
+    {Cmd::RunTimers, 0x52, kModCtrl, "Ctrl + R"},
+    {Cmd::TimerSettings, 0x54, kModCtrl, "Ctrl + T"},
+    {Cmd::UserGuide, 0x70, 0, "F1"},
+    {Cmd::HotKeysAllowed, 0x48, kModCtrl, "Ctrl + H"},
+    {Cmd::BackToSentenceStart, 0xBB, 0, "="},
+    {Cmd::Slower, 0x7A, 0, "F11"},
+    {Cmd::FollowRead, 0x7B, 0, "F12"},
 }};
 
 } // namespace

@@ -7,10 +7,10 @@
 
 namespace echoloop::app {
 
-// The built-in default keys of the 25 commands with a configurable shortcut (30000 + i), and the
+// The built-in default keys of the 25 commands with a configurable shortcut (Cmd::PlayPause + i), and the
 // mapping between the stored Windows virtual-key codes and Qt keys.
 struct ShortcutDefault {
-    int command;        // 30000 + index
+    int command;        // Cmd::PlayPause + index
     uint16_t vk;        // Windows virtual-key code
     uint16_t modifiers; // as the hotkey control reports them: Shift 0x01, Ctrl 0x02, Alt 0x04, extended 0x08
     const char* keyText;
@@ -21,7 +21,6 @@ inline constexpr uint16_t kModCtrl = 0x02;
 inline constexpr uint16_t kModAlt = 0x04;
 inline constexpr uint16_t kModExtended = 0x08;
 inline constexpr int kShortcutCount = 25;
-inline constexpr int kFirstShortcutCommand = 30000;
 
 /// The 25 default shortcuts in entry order.
 const std::array<ShortcutDefault, kShortcutCount>& DefaultShortcuts();

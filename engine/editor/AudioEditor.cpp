@@ -219,6 +219,12 @@ void AudioEditor::Resume() {
     }
 }
 
+// The transport's states are the ones GetState promises.
+static_assert(int(TransportState::Idle) == EditorState::Idle &&
+              int(TransportState::Playing) == EditorState::Playing &&
+              int(TransportState::Recording) == EditorState::Recording &&
+              int(TransportState::Paused) == EditorState::Paused);
+
 int AudioEditor::GetState() const {
     Sync();
     return int(m_transport->State());

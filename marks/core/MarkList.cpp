@@ -47,6 +47,20 @@ QVector<CLyric> LyricsFromMarks(const uint32_t* marks, int markCount,
     return lyrics;
 }
 
+namespace {
+QString OverLimit() {
+    return QStringLiteral("断句数量超过%1句，").arg(kMaxMarks);
+}
+} // namespace
+
+QString MarkListFullText() {
+    return OverLimit() + QStringLiteral("无法再插入断点。");
+}
+
+QString SplitStoppedAtLimitText() {
+    return OverLimit() + QStringLiteral("可能声音文件太长\n或者背景噪音参数值设得太大。");
+}
+
 QString MarksFileText(const QString& header, const QVector<CLyric>& lyrics) {
     return WriteLrcText(header, lyrics);
 }

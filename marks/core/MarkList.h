@@ -16,6 +16,11 @@ inline constexpr char16_t kMarksHeader[] = u"[Echoloop:03.01.00]";
 /// Capacity of the view's mark array.
 inline constexpr int kMaxMarks = 900;
 
+/// The message shown when a mark cannot be inserted because the list holds kMaxMarks.
+QString MarkListFullText();
+/// The message shown when an automatic split stopped at kMaxMarks.
+QString SplitStoppedAtLimitText();
+
 /// A lyric line made by reading a marks file needs this many samples after the last mark before
 /// an end mark is added at the length minus kEndMarkBackoff.
 inline constexpr uint32_t kEndRuleGap = 15000;

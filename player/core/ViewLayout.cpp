@@ -1,12 +1,49 @@
 #include "player/core/ViewLayout.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace echoloop::player {
+namespace {
+constexpr int kSliderWidth = 18;
+constexpr int kProgressHeight = 10;
+constexpr int kWholeShare = 1000;
+constexpr int kListShareInSplit = 1000;
+constexpr int kListShare = 800;
+constexpr int kWaveShareWithBar = 820;
+} // namespace
 
 int SubtitleBarHeight(int logFontHeight) {
     constexpr int kWithoutFont = 48;
     return logFontHeight != 0 ? 5 + 3 * std::abs(logFontHeight) : kWithoutFont;
+}
+
+ViewLayout LayOutView(const ViewLayoutInput& in) {
+    ViewLayout out;
+    const int left = in.client.left(), top = in.client.top();
+    const int right = in.client.left() + in.client.width(), bottom = in.client.top() + in.client.height();
+    const int barHeight = SubtitleBarHeight(in.barFontHeight);
+    out.listShare = !in.dictationMode ? 0 : (in.splitDisplay ? kListShareInSplit : kListShare);
+
+    // The engine's area runs from engineTop down to y, the progress bar taking its last pixels.
+    int engineTop = top;
+    int y = bottom;
+    if (!in.dictationMode) {
+        y = (in.splitDisplay && in.waveShare == kWaveShareWithBar)
+                ? bottom - barHeight
+                : top + (bottom - top) * in.waveShare / kWholeShare;
+        out.subtitleRect = QRect(QPoint(left, y), QPoint(right, bottom));
+    } else {
+        if (in.waveShare == kWaveShareWithBar) {
+            out.subtitleRect = QRect(QPoint(left, top), QPoint(right, top + barHeight));
+        }
+        engineTop = bottom * out.listShare / kWholeShare;
+    }
+    const int engineHeight = std::max(0, y - kProgressHeight - engineTop);
+    out.display = QRect(left, engineTop, std::max(0, right - kSliderWidth - left), engineHeight);
+    out.progress = QRect(left, y - kProgressHeight, right - left, kProgressHeight);
+    out.slider = QRect(right - kSliderWidth, engineTop, kSliderWidth, engineHeight);
+    return out;
 }
 
 } // namespace echoloop::player

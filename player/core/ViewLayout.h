@@ -1,10 +1,37 @@
 #pragma once
 
+#include <optional>
+
+#include <QRect>
+
 namespace echoloop::player {
 
 /// Height in pixels of the subtitle bar for a font whose LOGFONT height is logFontHeight
 /// (negative: character height, positive: cell height): 5 + 3 × |height|, or 48 without a height.
 /// Any thread.
 int SubtitleBarHeight(int logFontHeight);
+
+/// What the placing of the view's children depends on.
+struct ViewLayoutInput {
+    QRect client;          // the view's client rectangle
+    int barFontHeight = 0; // the subtitle font's LOGFONT height
+    bool dictationMode = false;
+    bool splitDisplay = false;
+    int waveShare = 1000; // per mille of the height left to the engine: 1000, or 820 with the bar
+};
+
+/// Where the view's children go.
+struct ViewLayout {
+    int listShare = 0;                 // per mille of the height the dictation list takes
+    std::optional<QRect> subtitleRect; // unset: the subtitle bar keeps its rectangle
+    QRect display;                     // the engine's waveform
+    QRect progress;
+    QRect slider;
+};
+
+/// The view's children's places: the engine's display with the volume slider on its right, the
+/// progress bar under both, and the subtitle bar below them or, with the dictation list, above
+/// the list, which then takes the upper part of the view. Pixels; any thread.
+ViewLayout LayOutView(const ViewLayoutInput& input);
 
 } // namespace echoloop::player

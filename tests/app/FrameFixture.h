@@ -20,9 +20,11 @@
 
 namespace echoloop::test {
 
-// A view that handles the commands it is told to and records what reaches it.
+// A view that handles the commands it is told to and records what reaches it; or, given a real
+// view's command target, lets that one answer every command.
 class FakeView : public IFrameView {
 public:
+    ICommandTarget* realCommands = nullptr;
     QSet<int> handled;
     QSet<int> checked;
     std::vector<int> commands;
@@ -35,6 +37,9 @@ public:
     QWidget widget;
 
     bool OnCommand(int id) override {
+        if (realCommands) {
+            return realCommands->OnCommand(id);
+        }
         if (!handled.contains(id)) {
             return false;
         }
@@ -42,6 +47,9 @@ public:
         return true;
     }
     bool OnUpdateCommand(int id, CommandUi& ui) override {
+        if (realCommands) {
+            return realCommands->OnUpdateCommand(id, ui);
+        }
         if (!handled.contains(id)) {
             return false;
         }

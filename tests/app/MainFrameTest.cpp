@@ -9,19 +9,22 @@
 #include <QToolBar>
 
 #include "app/CDlgStep.h"
+#include "player/core/CommandIds.h"
 #include "tests/app/FrameFixture.h"
 
 using echoloop::test::FrameFixture;
+namespace Cmd = echoloop::player::Cmd;
 
 namespace {
 
-// Menu 128 as the learner sees it: "id text" per item, "-" per separator, "*" after a checkable item.
+// Menu 128 as the learner sees it: "id text" per item, "-" per separator, "*" after a checkable item
+// (the tool and status bar items carry the check mark of their shown bar from the start).
 const std::vector<std::pair<QString, QStringList>> kMenu = {
     {"文件(&F)",
      {"30016 打开\tF8", "30017 收藏夹\tF5", "-", "57616 最近的文件", "-", "32953 保存录音", "-",
       "57665 退出"}},
     {"视图(&V)",
-     {"32799 清波*", "32798 烈焰", "-", "32890 我喜欢的话", "-", "59392 工具条", "59393 状态条", "-",
+     {"32799 清波*", "32798 烈焰", "-", "32890 我喜欢的话", "-", "59392 工具条*", "59393 状态条*", "-",
       "30012 字幕\tF6", "-", "30003 迷你显示\tF9", "30010 平分显示\tCtrl + Tab*", "-",
       "30013 窗口上移(上一首)\tPage Up", "30014 窗口下移(下一首)\tPage Down", "32934 移动设置"}},
     {"操作(&C)",
@@ -105,16 +108,17 @@ TEST_F(FrameFixture, ToolbarButtonsTooltipsAndPrompts) {
     EXPECT_EQ(m_frame->toolBarArea(m_frame->ToolBar()), Qt::BottomToolBarArea);
     EXPECT_EQ(m_frame->ToolBar()->iconSize(), QSize(32, 32));
 
-    const std::pair<int, const char*> prompts[] = {{30016, "打开文件"},
-                                                   {30001, "快进"},
-                                                   {30002, "快退"},
-                                                   {30005, "break into sentences automatically and mark"},
-                                                   {30004, "Auto-mark setting"},
-                                                   {30019, "Set timer"},
-                                                   {30022, "回复读起点"},
-                                                   {32958, "启用/停止播放列表"},
-                                                   {32962, "使用偏好"},
-                                                   {32969, "全局变速"}};
+    const std::pair<int, const char*> prompts[] = {
+        {Cmd::OpenFile, "打开文件"},
+        {Cmd::NextSentence, "快进"},
+        {Cmd::PreviousSentence, "快退"},
+        {Cmd::AutoSplit, "break into sentences automatically and mark"},
+        {Cmd::AutoSplitSettings, "Auto-mark setting"},
+        {Cmd::TimerSettings, "Set timer"},
+        {Cmd::BackToSentenceStart, "回复读起点"},
+        {Cmd::StartPlaylist, "启用/停止播放列表"},
+        {Cmd::Preferences, "使用偏好"},
+        {Cmd::GlobalSpeed, "全局变速"}};
     for (const auto& [id, prompt] : prompts) {
         EXPECT_EQ(m_frame->CommandAction(id)->statusTip(), QString::fromUtf8(prompt)) << id;
     }
@@ -138,33 +142,33 @@ TEST_F(FrameFixture, StatusBarHasFivePanesAndStartsReady) {
 }
 
 TEST_F(FrameFixture, CommandsGoToTheFrameThenTheViewAndUnhandledOnesAreDisabled) {
-    m_view.handled = {30000, 30008};
-    m_view.checked = {30008};
+    m_view.handled = {Cmd::PlayPause, Cmd::RepeatMode};
+    m_view.checked = {Cmd::RepeatMode};
     MakeFrame();
-    EXPECT_TRUE(m_frame->RunCommand(30000));
-    EXPECT_FALSE(m_frame->RunCommand(32953));
-    EXPECT_EQ(m_view.commands, std::vector<int>{30000});
-    EXPECT_FALSE(m_frame->CommandState(32953).enabled);
-    EXPECT_TRUE(m_frame->CommandState(30008).enabled);
-    EXPECT_TRUE(m_frame->CommandState(30008).checked);
-    EXPECT_FALSE(m_frame->CommandState(30000).checked);
+    EXPECT_TRUE(m_frame->RunCommand(Cmd::PlayPause));
+    EXPECT_FALSE(m_frame->RunCommand(Cmd::SaveTake));
+    EXPECT_EQ(m_view.commands, std::vector<int>{Cmd::PlayPause});
+    EXPECT_FALSE(m_frame->CommandState(Cmd::SaveTake).enabled);
+    EXPECT_TRUE(m_frame->CommandState(Cmd::RepeatMode).enabled);
+    EXPECT_TRUE(m_frame->CommandState(Cmd::RepeatMode).checked);
+    EXPECT_FALSE(m_frame->CommandState(Cmd::PlayPause).checked);
 
     // Opening a menu refreshes its items from the handlers.
     QMenu* operate = Popups(*m_frame)[2];
     emit operate->aboutToShow();
-    EXPECT_TRUE(m_frame->CommandAction(30008)->isChecked());
-    EXPECT_FALSE(m_frame->CommandAction(30000)->isChecked());
-    EXPECT_FALSE(m_frame->CommandAction(30022)->isEnabled());
-    EXPECT_TRUE(m_frame->CommandAction(30000)->isEnabled());
+    EXPECT_TRUE(m_frame->CommandAction(Cmd::RepeatMode)->isChecked());
+    EXPECT_FALSE(m_frame->CommandAction(Cmd::PlayPause)->isChecked());
+    EXPECT_FALSE(m_frame->CommandAction(Cmd::BackToSentenceStart)->isEnabled());
+    EXPECT_TRUE(m_frame->CommandAction(Cmd::PlayPause)->isEnabled());
 }
 
 TEST_F(FrameFixture, HotkeyToggleRegistersAndBeepsHighThenLow) {
     MakeFrame();
-    m_frame->RunCommand(30021);
+    m_frame->RunCommand(Cmd::HotKeysAllowed);
     EXPECT_TRUE(m_frame->m_hotKeysEnabled);
     EXPECT_TRUE(m_hotkeys.Registered());
-    EXPECT_TRUE(m_frame->CommandState(30021).checked);
-    m_frame->RunCommand(30021);
+    EXPECT_TRUE(m_frame->CommandState(Cmd::HotKeysAllowed).checked);
+    m_frame->RunCommand(Cmd::HotKeysAllowed);
     EXPECT_FALSE(m_frame->m_hotKeysEnabled);
     EXPECT_FALSE(m_hotkeys.Registered());
     const std::vector<std::pair<int, int>> beeps = {{1500, 100}, {500, 100}};
@@ -178,24 +182,25 @@ TEST_F(FrameFixture, SplitDisplayPlacesTheBandAndMovesIt) {
     const QRect screen = m_frame->screen()->geometry();
     const int half = (screen.height() - 28) / 2;
 
-    m_frame->RunCommand(30010);
+    m_frame->RunCommand(Cmd::SplitDisplay);
     EXPECT_TRUE(m_frame->IsSplitDisplay());
-    EXPECT_TRUE(m_frame->CommandState(30010).checked);
+    EXPECT_TRUE(m_frame->CommandState(Cmd::SplitDisplay).checked);
     EXPECT_TRUE(m_frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(m_frame->frameGeometry(), QRect(0, half, screen.width(), half));
     EXPECT_TRUE(m_hotkeys.Registered());
     EXPECT_FALSE(m_view.playlistActive); // parked, so Page Up/Down move the window
 
-    m_frame->RunCommand(30014); // down in phase 0 with the top at half: flip to the upper half
+    m_frame->RunCommand(
+        Cmd::WindowDownOrNextTrack); // down in phase 0 with the top at half: flip to the upper half
     EXPECT_EQ(m_frame->m_stepPhase, 1);
     EXPECT_EQ(m_frame->frameGeometry(), QRect(0, 0, screen.width(), half));
-    m_frame->RunCommand(30014);
+    m_frame->RunCommand(Cmd::WindowDownOrNextTrack);
     EXPECT_EQ(m_frame->frameGeometry(), QRect(0, 0, screen.width(), half + 19));
-    m_frame->RunCommand(30013);
+    m_frame->RunCommand(Cmd::WindowUpOrPreviousTrack);
     EXPECT_EQ(m_frame->frameGeometry(), QRect(0, 0, screen.width(), half));
     EXPECT_TRUE(m_view.commands.empty());
 
-    m_frame->RunCommand(30010);
+    m_frame->RunCommand(Cmd::SplitDisplay);
     EXPECT_FALSE(m_frame->IsSplitDisplay());
     EXPECT_FALSE(m_frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(m_frame->geometry().size(), QSize(772, 333));
@@ -205,17 +210,17 @@ TEST_F(FrameFixture, SplitDisplayPlacesTheBandAndMovesIt) {
 }
 
 TEST_F(FrameFixture, WindowUpAndDownOutsideSplitDisplayChangeTheTrack) {
-    m_view.handled = {30013, 30014};
+    m_view.handled = {Cmd::WindowUpOrPreviousTrack, Cmd::WindowDownOrNextTrack};
     MakeFrame();
-    m_frame->RunCommand(30014);
-    m_frame->RunCommand(30013);
-    EXPECT_EQ(m_view.commands, (std::vector<int>{30014, 30013}));
+    m_frame->RunCommand(Cmd::WindowDownOrNextTrack);
+    m_frame->RunCommand(Cmd::WindowUpOrPreviousTrack);
+    EXPECT_EQ(m_view.commands, (std::vector<int>{Cmd::WindowDownOrNextTrack, Cmd::WindowUpOrPreviousTrack}));
 }
 
 TEST_F(FrameFixture, MiniDisplayFloatsTheToolbarAndHidesTheWindow) {
     MakeFrame();
     m_frame->ShowWithPlacement();
-    m_frame->RunCommand(30003);
+    m_frame->RunCommand(Cmd::MiniDisplay);
     EXPECT_TRUE(m_frame->m_miniDisplay);
     EXPECT_FALSE(m_frame->isVisible());
     EXPECT_TRUE(m_frame->MiniWindow()->isVisible());
@@ -226,7 +231,7 @@ TEST_F(FrameFixture, MiniDisplayFloatsTheToolbarAndHidesTheWindow) {
     EXPECT_TRUE(m_frame->m_hotKeysEnabled);
     EXPECT_TRUE(m_frame->m_trayIconAdded);
 
-    m_frame->RunCommand(30003);
+    m_frame->RunCommand(Cmd::MiniDisplay);
     EXPECT_FALSE(m_frame->m_miniDisplay);
     EXPECT_TRUE(m_frame->isVisible());
     EXPECT_FALSE(m_frame->MiniWindow()->isVisible());
@@ -239,8 +244,8 @@ TEST_F(FrameFixture, TrayHidesAndTheTrayButtonsRestoreAndHide) {
     m_view.dictation = true;
     MakeFrame();
     m_frame->ShowWithPlacement();
-    m_frame->RunCommand(30003); // from mini display straight to the tray
-    m_frame->RunCommand(30011);
+    m_frame->RunCommand(Cmd::MiniDisplay); // from mini display straight to the tray
+    m_frame->RunCommand(Cmd::TrayDisplay);
     EXPECT_FALSE(m_frame->m_miniDisplay);
     EXPECT_FALSE(m_frame->isVisible());
     EXPECT_FALSE(m_frame->MiniWindow()->isVisible());
@@ -260,7 +265,7 @@ TEST_F(FrameFixture, TrayHidesAndTheTrayButtonsRestoreAndHide) {
 
 TEST_F(FrameFixture, RecentFilesAreKeptStoredAndOpenedThroughTheView) {
     MakeFrame();
-    EXPECT_FALSE(m_frame->CommandState(57616).enabled);
+    EXPECT_FALSE(m_frame->CommandState(Cmd::RecentFileFirst).enabled);
     for (const char* path : {"/a.mp3", "/b.mp3", "/c & d.mp3", "/e.mp3", "/b.mp3"}) {
         m_frame->AddRecentFile(QString::fromUtf8(path));
     }
@@ -270,14 +275,14 @@ TEST_F(FrameFixture, RecentFilesAreKeptStoredAndOpenedThroughTheView) {
               QStringLiteral("/b.mp3"));
     EXPECT_EQ(m_settings->ReadString(QStringLiteral("Recent File List"), QStringLiteral("File4")),
               QStringLiteral("/a.mp3"));
-    EXPECT_EQ(m_frame->CommandAction(57618)->text(), QStringLiteral("&3 /c && d.mp3"));
+    EXPECT_EQ(m_frame->CommandAction((Cmd::RecentFileFirst + 2))->text(), QStringLiteral("&3 /c && d.mp3"));
 
-    m_frame->RunCommand(57617);
+    m_frame->RunCommand((Cmd::RecentFileFirst + 1));
     EXPECT_EQ(m_view.opened, QStringList{QStringLiteral("/e.mp3")});
 
     MakeFrame(); // the list comes back from the store
     EXPECT_EQ(m_frame->RecentFiles(), expected);
-    EXPECT_TRUE(m_frame->CommandState(57619).enabled);
+    EXPECT_TRUE(m_frame->CommandState((Cmd::RecentFileFirst + 3)).enabled);
 }
 
 TEST_F(FrameFixture, MoveStepDialogWritesTheStepOnOkOnly) {
@@ -285,10 +290,10 @@ TEST_F(FrameFixture, MoveStepDialogWritesTheStepOnOkOnly) {
     EXPECT_EQ(m_frame->m_stepDlg->m_step, 19);
     m_prompts.onDialog = [](QWidget& dialog) { static_cast<CDlgStep&>(dialog).StepEdit()->setValue(40); };
     m_prompts.dialogAnswer = false;
-    m_frame->RunCommand(32934);
+    m_frame->RunCommand(Cmd::MoveSettings);
     EXPECT_EQ(m_frame->m_stepDlg->m_step, 19);
     m_prompts.dialogAnswer = true;
-    m_frame->RunCommand(32934);
+    m_frame->RunCommand(Cmd::MoveSettings);
     EXPECT_EQ(m_frame->m_stepDlg->m_step, 40);
     EXPECT_EQ(m_settings->Read(Keys::WindowStep), 40);
     EXPECT_EQ(m_view.labelEditClears, 2);
@@ -297,8 +302,8 @@ TEST_F(FrameFixture, MoveStepDialogWritesTheStepOnOkOnly) {
 TEST_F(FrameFixture, WebPagesComeFromTheSettings) {
     m_settings->Write(Keys::HelpPartner, QStringLiteral("https://partner.example.net/learn"));
     MakeFrame();
-    m_frame->RunCommand(32925);
-    m_frame->RunCommand(32973);
+    m_frame->RunCommand(Cmd::OfficialWebPage);
+    m_frame->RunCommand(Cmd::PartnerSite);
     ASSERT_EQ(m_urls.size(), 2u);
     EXPECT_EQ(m_urls[0], QUrl(QStringLiteral("https://echoloop.example.org/")));
     EXPECT_EQ(m_urls[1], QUrl(QStringLiteral("https://partner.example.net/learn")));
@@ -307,17 +312,17 @@ TEST_F(FrameFixture, WebPagesComeFromTheSettings) {
 TEST_F(FrameFixture, ShortcutsAreTheDefaultKeysOnTheWindow) {
     MakeFrame();
     const std::pair<int, QKeySequence> keys[] = {
-        {30016, QKeySequence(Qt::Key_F8)},
-        {30008, QKeySequence(Qt::Key_F10)},
-        {30005, QKeySequence(Qt::Key_F2)},
-        {30000, QKeySequence(Qt::Key_Backslash)},
-        {30002, QKeySequence(Qt::Key_BracketLeft)},
-        {30001, QKeySequence(Qt::Key_BracketRight)},
-        {30022, QKeySequence(Qt::Key_Equal)},
-        {30009, QKeySequence(Qt::CTRL | Qt::Key_Backslash)},
-        {30010, QKeySequence(Qt::CTRL | Qt::Key_Tab)},
-        {30011, QKeySequence(Qt::Key_F7)},
-        {30013, QKeySequence(Qt::Key_PageUp)},
+        {Cmd::OpenFile, QKeySequence(Qt::Key_F8)},
+        {Cmd::RepeatMode, QKeySequence(Qt::Key_F10)},
+        {Cmd::AutoSplit, QKeySequence(Qt::Key_F2)},
+        {Cmd::PlayPause, QKeySequence(Qt::Key_Backslash)},
+        {Cmd::PreviousSentence, QKeySequence(Qt::Key_BracketLeft)},
+        {Cmd::NextSentence, QKeySequence(Qt::Key_BracketRight)},
+        {Cmd::BackToSentenceStart, QKeySequence(Qt::Key_Equal)},
+        {Cmd::Stop, QKeySequence(Qt::CTRL | Qt::Key_Backslash)},
+        {Cmd::SplitDisplay, QKeySequence(Qt::CTRL | Qt::Key_Tab)},
+        {Cmd::TrayDisplay, QKeySequence(Qt::Key_F7)},
+        {Cmd::WindowUpOrPreviousTrack, QKeySequence(Qt::Key_PageUp)},
     };
     for (const auto& [id, key] : keys) {
         QAction* action = m_frame->CommandAction(id);
@@ -325,21 +330,21 @@ TEST_F(FrameFixture, ShortcutsAreTheDefaultKeysOnTheWindow) {
         EXPECT_EQ(action->shortcut(), key) << id;
         EXPECT_TRUE(m_frame->actions().contains(action)) << id;
     }
-    m_frame->SetCommandShortcut(30016, QKeySequence(Qt::Key_F3), QStringLiteral("F3"));
-    EXPECT_EQ(m_frame->CommandAction(30016)->text(), QStringLiteral("打开\tF3"));
-    EXPECT_EQ(m_frame->CommandAction(30016)->shortcut(), QKeySequence(Qt::Key_F3));
+    m_frame->SetCommandShortcut(Cmd::OpenFile, QKeySequence(Qt::Key_F3), QStringLiteral("F3"));
+    EXPECT_EQ(m_frame->CommandAction(Cmd::OpenFile)->text(), QStringLiteral("打开\tF3"));
+    EXPECT_EQ(m_frame->CommandAction(Cmd::OpenFile)->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
 TEST_F(FrameFixture, ToolbarAndStatusBarCanBeHidden) {
     MakeFrame();
     m_frame->ShowWithPlacement();
-    EXPECT_TRUE(m_frame->CommandState(59392).checked);
-    m_frame->RunCommand(59392);
-    m_frame->RunCommand(59393);
+    EXPECT_TRUE(m_frame->CommandState(Cmd::ToggleToolBar).checked);
+    m_frame->RunCommand(Cmd::ToggleToolBar);
+    m_frame->RunCommand(Cmd::ToggleStatusBar);
     EXPECT_FALSE(m_frame->ToolBar()->isVisible());
     EXPECT_FALSE(m_frame->statusBar()->isVisible());
-    EXPECT_FALSE(m_frame->CommandState(59392).checked);
-    EXPECT_FALSE(m_frame->CommandState(59393).checked);
+    EXPECT_FALSE(m_frame->CommandState(Cmd::ToggleToolBar).checked);
+    EXPECT_FALSE(m_frame->CommandState(Cmd::ToggleStatusBar).checked);
 }
 
 } // namespace

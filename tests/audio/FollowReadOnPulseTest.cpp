@@ -14,19 +14,23 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineContext.h"
+#include "engine/IEditor.h"
 #include "engine/ISelection.h"
 #include "engine/encode/MediaEncoder.h"
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/core/CommandIds.h"
+#include "player/core/StatusPanes.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/ViewFakes.h"
 
+namespace StatusPane = echoloop::player::StatusPane;
+namespace EditorState = echoloop::engine::EditorState;
 using echoloop::engine::ISelection;
+namespace Cmd = echoloop::player::Cmd;
 
 using namespace echoloop;
 
 namespace {
-constexpr int kRepeatMode = 30008;
-
 void EnsureApplication() {
     if (QApplication::instance()) {
         return;
@@ -108,11 +112,13 @@ TEST(FollowReadOnPulse, AVoicedTakeIsPlayedBackAndASilentOneIsNot) {
     QProcess voice;
     voice.start("paplay", {MakeVoice(dir)});
     ASSERT_TRUE(voice.waitForStarted());
-    view.OnCommand(kRepeatMode);
-    ASSERT_TRUE(RunUntil([&] { return view.m_recorder->GetState() == 2; }, 4000)) << "no take started";
-    const bool replayedVoice = RunUntil([&] { return view.m_recorder->GetState() == 1; }, 8000);
+    view.OnCommand(Cmd::RepeatMode);
+    ASSERT_TRUE(RunUntil([&] { return view.m_recorder->GetState() == EditorState::Recording; }, 4000))
+        << "no take started";
+    const bool replayedVoice =
+        RunUntil([&] { return view.m_recorder->GetState() == EditorState::Playing; }, 8000);
     ASSERT_TRUE(replayedVoice) << "the take was not played back";
-    EXPECT_EQ(frame.panes[4], "回放");
+    EXPECT_EQ(frame.panes[StatusPane::PlayStatus], "回放");
     {
         ISelection& take = view.m_recorder->GetSelection();
         EXPECT_EQ(take.GetSelStart(), 500u);
@@ -121,12 +127,14 @@ TEST(FollowReadOnPulse, AVoicedTakeIsPlayedBackAndASilentOneIsNot) {
     RunUntil([&] { return voice.state() == QProcess::NotRunning; }, 5000);
 
     // Then the sentence plays again, and its pause stays silent: that take is not played back.
-    ASSERT_TRUE(RunUntil([&] { return view.m_editor->GetState() == 1 && view.m_repeatCount == 2; }, 8000));
-    ASSERT_TRUE(RunUntil([&] { return view.m_recorder->GetState() == 2; }, 4000)) << "no second take";
+    ASSERT_TRUE(RunUntil(
+        [&] { return view.m_editor->GetState() == EditorState::Playing && view.m_repeatCount == 2; }, 8000));
+    ASSERT_TRUE(RunUntil([&] { return view.m_recorder->GetState() == EditorState::Recording; }, 4000))
+        << "no second take";
     bool replayed = false;
     ASSERT_TRUE(RunUntil(
         [&] {
-            replayed = replayed || view.m_recorder->GetState() == 1;
+            replayed = replayed || view.m_recorder->GetState() == EditorState::Playing;
             return view.m_sentence == 2;
         },
         8000))

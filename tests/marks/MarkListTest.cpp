@@ -107,5 +107,11 @@ TEST(MarksFromLyrics, MarksSurviveAWriteAndReadOfTheMarksFile) {
     }
 }
 
+TEST(MarkList, TheLimitMessagesNameTheLimit) {
+    EXPECT_EQ(MarkListFullText(), QStringLiteral("断句数量超过900句，无法再插入断点。"));
+    EXPECT_EQ(SplitStoppedAtLimitText(),
+              QStringLiteral("断句数量超过900句，可能声音文件太长\n或者背景噪音参数值设得太大。"));
+}
+
 } // namespace
 } // namespace echoloop::marks

@@ -4,9 +4,15 @@
 
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"
+#include "player/core/CommandIds.h"
+#include "player/core/StatusPanes.h"
+#include "player/core/ViewTimerIds.h"
 #include "tests/player/ViewHarness.h"
 
+namespace StatusPane = echoloop::player::StatusPane;
 using echoloop::test::ViewHarness;
+namespace Cmd = echoloop::player::Cmd;
+namespace ViewTimer = echoloop::player::ViewTimer;
 
 namespace {
 void WriteText(const QString& path, const QByteArray& bytes) {
@@ -37,10 +43,11 @@ TEST(OpenMedia, FillsThePanesTitleAndRecentList) {
     h.Start();
     const QString path = h.MakeWav("ten.wav", 10);
     ASSERT_TRUE(h.Open(path));
-    EXPECT_EQ(h.frame.panes[0], path);
-    EXPECT_TRUE(h.frame.panes[1].contains("44100 Hz")) << h.frame.panes[1].toStdString();
-    EXPECT_EQ(h.frame.panes[2], "nSamples: 441000");
-    EXPECT_EQ(h.frame.panes[3], "Time: 10.00 s");
+    EXPECT_EQ(h.frame.panes[StatusPane::FilePath], path);
+    EXPECT_TRUE(h.frame.panes[StatusPane::FormatText].contains("44100 Hz"))
+        << h.frame.panes[StatusPane::FormatText].toStdString();
+    EXPECT_EQ(h.frame.panes[StatusPane::LengthInSamples], "nSamples: 441000");
+    EXPECT_EQ(h.frame.panes[StatusPane::LengthInSeconds], "Time: 10.00 s");
     EXPECT_EQ(h.frame.title, "Echoloop");
     EXPECT_EQ(h.frame.recent, QStringList{path});
     EXPECT_EQ(h.view->m_fileLoaded, 1);
@@ -99,7 +106,7 @@ TEST(OpenMedia, TheCommandLineFileOpensOnTheFirstTick) {
     h.Start();
     const QString path = h.MakeWav("start.wav", 2);
     h.view->SetStartFile(path);
-    h.view->OnTimer(2);
+    h.view->OnTimer(ViewTimer::Tick);
     EXPECT_EQ(h.view->m_fileLoaded, 1);
     EXPECT_EQ(h.view->m_mediaPath, path);
 }
@@ -108,7 +115,7 @@ TEST(SaveMarks, RewritesTheMarksFileInTheProgramsFormAndBeeps) {
     ViewHarness h;
     h.Start();
     const QString path = OpenLesson(h);
-    h.view->OnCommand(32844);
+    h.view->OnCommand(Cmd::SaveMarks);
     EXPECT_EQ(ReadBytes(h.Path("lesson.lrc")),
               QByteArray(
                   "[ti:Lesson] \r\n[00:00.000]one\r\n[00:02.500]two\r\n[00:05.000]three\r\n[00:08.000]\r\n"));
@@ -156,7 +163,7 @@ TEST(SaveMarks, PromptBeforeOpeningClearsTheFlagWhateverTheAnswer) {
     h.view->m_marksDirty = 1;
     h.prompts.yesNoAnswers = {false};
     h.prompts.fileAnswers = {std::nullopt}; // the open dialog is cancelled
-    h.view->OnCommand(30016);
+    h.view->OnCommand(Cmd::OpenFile);
     EXPECT_EQ(h.prompts.questions, QStringList{"要保存断点和字幕吗？"});
     EXPECT_EQ(h.view->m_marksDirty, 0);
     EXPECT_EQ(ReadBytes(h.Path("lesson.lrc")), kLessonLrc);

@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/IEditor.h"
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
+#include "player/core/CommandIds.h"
+#include "player/core/StatusPanes.h"
+#include "player/core/ViewTimerIds.h"
 #include "tests/player/ViewHarness.h"
 
+namespace StatusPane = echoloop::player::StatusPane;
+namespace EditorState = echoloop::engine::EditorState;
 using echoloop::test::ViewHarness;
+namespace Cmd = echoloop::player::Cmd;
+namespace ViewTimer = echoloop::player::ViewTimer;
 
 namespace {
-constexpr int kPlayPause = 30000, kNext = 30001, kPrevious = 30002, kRepeat = 30008, kBackToStart = 30022,
-              kSlower = 30023;
-
 // Four sentences of 3 s each in a 12 s recording (the last ends 200 frames before the end).
 struct Lesson {
     explicit Lesson(ViewHarness& h, int times, int interval, int follow = 0) : h(h) {
@@ -44,38 +49,38 @@ TEST(RepeatLoop, OnePlayThenAZeroPauseThenTheNextSentence) {
     ViewHarness h;
     Lesson lesson(h, 1, 0);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
+    v.OnCommand(Cmd::RepeatMode);
     EXPECT_EQ(v.m_repeatMode, 1);
     EXPECT_EQ(v.m_selection->GetSelStart(), 0u);
     EXPECT_EQ(v.m_selection->GetSelEnd(), 132300u);
-    EXPECT_EQ(h.frame.panes[4], "播放");
+    EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "播放");
     h.Advance(3100);
     EXPECT_EQ(v.m_sentence, 2);
     EXPECT_EQ(v.m_selection->GetSelStart(), 132300u);
-    EXPECT_EQ(v.m_editor->GetState(), 1);
+    EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
 }
 
 TEST(RepeatLoop, PauseBetweenPlaysFollowsTheSpeedButNotAfterTheLast) {
     ViewHarness h;
     Lesson lesson(h, 2, 100);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
+    v.OnCommand(Cmd::RepeatMode);
     // Two steps of 10 % down: the sentence now plays stretched from the speed player.
-    v.OnCommand(kSlower);
-    v.OnCommand(kSlower);
+    v.OnCommand(Cmd::Slower);
+    v.OnCommand(Cmd::Slower);
     EXPECT_EQ(v.m_speed, 80);
-    EXPECT_EQ(h.frame.panes[4], "80%");
-    EXPECT_EQ(v.m_speedPlayer->GetState(), 1);
+    EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "80%");
+    EXPECT_EQ(v.m_speedPlayer->GetState(), EditorState::Playing);
     EXPECT_NEAR(double(v.m_speedPlayer->GetSelection().GetLength()), 132300 * 100.0 / 80, 132300 * 0.02);
     EXPECT_EQ(v.m_repeatCount, 1);
 
     h.Advance(3800);
-    EXPECT_EQ(h.timers.Interval(4), 3750); // a 3 s sentence at 80 % and INTERVAL 100
+    EXPECT_EQ(h.timers.Interval(ViewTimer::Pause), 3750); // a 3 s sentence at 80 % and INTERVAL 100
     h.Advance(3800);
     EXPECT_EQ(v.m_repeatCount, 2);
-    EXPECT_EQ(v.m_speedPlayer->GetState(), 1);
+    EXPECT_EQ(v.m_speedPlayer->GetState(), EditorState::Playing);
     h.Advance(3800);
-    EXPECT_EQ(h.timers.Interval(4), 3000); // after the last play the speed does not count
+    EXPECT_EQ(h.timers.Interval(ViewTimer::Pause), 3000); // after the last play the speed does not count
     h.Advance(3100);
     EXPECT_EQ(v.m_sentence, 2);
     EXPECT_EQ(v.m_speed, 100); // a new sentence starts at normal speed
@@ -85,15 +90,15 @@ TEST(RepeatLoop, StepsWrapAroundInRepeatMode) {
     ViewHarness h;
     Lesson lesson(h, 10, 0);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
-    v.OnCommand(kPrevious);
+    v.OnCommand(Cmd::RepeatMode);
+    v.OnCommand(Cmd::PreviousSentence);
     EXPECT_EQ(v.m_sentence, 1);
     for (int k = 2; k <= 4; ++k) {
-        v.OnCommand(kNext);
+        v.OnCommand(Cmd::NextSentence);
         EXPECT_EQ(v.m_sentence, k);
     }
     EXPECT_EQ(v.m_selection->GetSelStart(), 396900u);
-    v.OnCommand(kNext);
+    v.OnCommand(Cmd::NextSentence);
     EXPECT_EQ(v.m_sentence, 1);
     EXPECT_EQ(v.m_repeatCount, 1);
 }
@@ -103,10 +108,10 @@ TEST(RepeatLoop, NormalModeWithoutMarksStepsByAFixedAmountAndWraps) {
     h.Start();
     ASSERT_TRUE(h.Open(h.MakeWav("plain.wav", 10)));
     auto& v = *h.view;
-    v.OnCommand(kNext);
+    v.OnCommand(Cmd::NextSentence);
     EXPECT_EQ(v.m_selection->GetPosition(), 105000u);
     v.m_selection->SetPosition(400000);
-    v.OnCommand(kNext);
+    v.OnCommand(Cmd::NextSentence);
     EXPECT_EQ(v.m_selection->GetPosition(), 1u);
 }
 
@@ -114,11 +119,11 @@ TEST(RepeatLoop, BackToStartKeepsTheRemainingCount) {
     ViewHarness h;
     Lesson lesson(h, 5, 0);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
+    v.OnCommand(Cmd::RepeatMode);
     h.Advance(3100 * 2); // two plays
     const int count = v.m_repeatCount;
     h.Advance(1000);
-    v.OnCommand(kBackToStart);
+    v.OnCommand(Cmd::BackToSentenceStart);
     EXPECT_EQ(v.m_repeatCount, count);
     EXPECT_EQ(v.m_selection->GetPosition(), 0u);
 }
@@ -127,13 +132,13 @@ TEST(RepeatLoop, SlowerAtTheSlowestEndRestartsWithTheCountReduced) {
     ViewHarness h;
     Lesson lesson(h, 5, 0);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
+    v.OnCommand(Cmd::RepeatMode);
     for (int i = 0; i < 4; ++i) {
-        v.OnCommand(kSlower);
+        v.OnCommand(Cmd::Slower);
     }
     EXPECT_EQ(v.m_speed, 60);
     const int count = v.m_repeatCount;
-    v.OnCommand(kSlower);
+    v.OnCommand(Cmd::Slower);
     EXPECT_EQ(v.m_speed, 60);
     EXPECT_EQ(v.m_repeatCount, count); // one taken off, one added by the restart
     EXPECT_EQ(v.m_speedPlayState, 0);
@@ -143,14 +148,14 @@ TEST(FollowRead, ASilentTakeIsNotPlayedBackAndTheSentenceReplays) {
     ViewHarness h;
     Lesson lesson(h, 2, 100, 1);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
+    v.OnCommand(Cmd::RepeatMode);
     h.Advance(3100);
     EXPECT_EQ(h.sounds.resources, QStringList{"WAVE_START"});
-    EXPECT_EQ(v.m_recorder->GetState(), 2);
-    EXPECT_EQ(h.frame.panes[4], "录音");
+    EXPECT_EQ(v.m_recorder->GetState(), EditorState::Recording);
+    EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "录音");
     h.Advance(3100);
-    EXPECT_EQ(v.m_recorder->GetState(), 0);
-    EXPECT_EQ(v.m_editor->GetState(), 1);
+    EXPECT_EQ(v.m_recorder->GetState(), EditorState::Idle);
+    EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
     EXPECT_EQ(v.m_repeatCount, 2);
 }
 
@@ -158,16 +163,16 @@ TEST(FollowRead, AVoicedTakeIsPlayedBackFromSample500First) {
     ViewHarness h;
     Lesson lesson(h, 2, 100, 1);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
+    v.OnCommand(Cmd::RepeatMode);
     h.device->SetInputSamples(Tone(44100 * 4, 6000));
     h.Advance(3100);
     h.Advance(3100);
-    EXPECT_EQ(v.m_recorder->GetState(), 1);
-    EXPECT_EQ(h.frame.panes[4], "回放");
+    EXPECT_EQ(v.m_recorder->GetState(), EditorState::Playing);
+    EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "回放");
     EXPECT_EQ(v.m_recorder->GetSelection().GetSelStart(), 500u);
-    EXPECT_EQ(v.m_editor->GetState(), 0);
+    EXPECT_EQ(v.m_editor->GetState(), EditorState::Idle);
     h.Advance(3200); // the take ends, then the sentence plays again
-    EXPECT_EQ(v.m_editor->GetState(), 1);
+    EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
 }
 
 TEST(FollowRead, TakeVolumeIsKeptAsAPercentageOfThePlaybackVolume) {
@@ -185,16 +190,16 @@ TEST(PlayPause, TogglesBetweenPlayingAndPaused) {
     ViewHarness h;
     Lesson lesson(h, 5, 0);
     auto& v = *h.view;
-    v.OnCommand(kPlayPause);
+    v.OnCommand(Cmd::PlayPause);
     EXPECT_EQ(v.m_playState, 0);
-    EXPECT_EQ(h.frame.panes[4], "播放");
+    EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "播放");
     h.Advance(500);
-    v.OnCommand(kPlayPause);
+    v.OnCommand(Cmd::PlayPause);
     EXPECT_EQ(v.m_playState, 2);
-    EXPECT_EQ(h.frame.panes[4], "暂停");
+    EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "暂停");
     const uint32_t at = v.m_selection->GetPosition();
     EXPECT_NEAR(double(at), 22050, 2205);
-    v.OnCommand(kPlayPause);
+    v.OnCommand(Cmd::PlayPause);
     EXPECT_EQ(v.m_playState, 0);
     EXPECT_EQ(v.m_selection->GetPosition(), at);
 }
@@ -203,21 +208,22 @@ TEST(PlayPause, WithoutAFileTheTransportCommandsDoNothing) {
     ViewHarness h;
     h.Start();
     auto& v = *h.view;
-    for (int id : {kPlayPause, kNext, kPrevious, kBackToStart, kSlower}) {
+    for (int id :
+         {Cmd::PlayPause, Cmd::NextSentence, Cmd::PreviousSentence, Cmd::BackToSentenceStart, Cmd::Slower}) {
         v.OnCommand(id);
     }
     EXPECT_EQ(v.m_idle, 1);
     EXPECT_EQ(v.m_playState, 1);
-    EXPECT_EQ(v.m_editor->GetState(), 0);
-    EXPECT_EQ(h.frame.panes[4], " ");
+    EXPECT_EQ(v.m_editor->GetState(), EditorState::Idle);
+    EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], " ");
 }
 
 TEST(RepeatLoop, AnotherFileOpensAfterASpeedPlayAndTakesItsOwnFormat) {
     ViewHarness h;
     Lesson lesson(h, 5, 0);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
-    v.OnCommand(kSlower);
+    v.OnCommand(Cmd::RepeatMode);
+    v.OnCommand(Cmd::Slower);
     ASSERT_EQ(v.m_speedPlayState, 0);
     ASSERT_TRUE(h.Open(h.MakeWav("other.wav", 4, 22050, 2)));
     EXPECT_EQ(h.prompts.messages, QStringList{});
@@ -230,11 +236,11 @@ TEST(FollowRead, AManualTakeStillRunningWhenThePauseStartsIsEndedFirst) {
     ViewHarness h;
     Lesson lesson(h, 2, 100, 1);
     auto& v = *h.view;
-    v.OnCommand(kRepeat);
-    v.OnCommand(kSlower); // the sentence now plays from the speed player
-    v.OnCommand(32948);   // record by hand meanwhile
-    ASSERT_EQ(v.m_recorder->GetState(), 2);
+    v.OnCommand(Cmd::RepeatMode);
+    v.OnCommand(Cmd::Slower); // the sentence now plays from the speed player
+    v.OnCommand(Cmd::Record); // record by hand meanwhile
+    ASSERT_EQ(v.m_recorder->GetState(), EditorState::Recording);
     h.Advance(3600); // the stretched sentence ends and the pause begins with a new take
-    EXPECT_EQ(v.m_recorder->GetState(), 2);
+    EXPECT_EQ(v.m_recorder->GetState(), EditorState::Recording);
     EXPECT_EQ(v.m_pauseRunning, 1);
 }

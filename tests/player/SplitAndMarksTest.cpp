@@ -6,14 +6,13 @@
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"
 #include "marks/CDialogSilence.h"
+#include "player/core/CommandIds.h"
 #include "tests/player/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
+namespace Cmd = echoloop::player::Cmd;
 
 namespace {
-constexpr int kAutoSplit = 30005, kInsertMark = 30006, kDeleteMark = 30007, kSaveMarks = 32844,
-              kAdaptive = 32967;
-
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -26,7 +25,7 @@ TEST(AutoSplit, CutsToneBurstsAtTheirPausesAndRebuildsTextsAndRegions) {
     // 2 s of tone, 1 s of silence, ten times.
     ASSERT_TRUE(h.Open(h.MakeWav("bursts.wav", 30, 44100, 1, 2000, 1000)));
     auto& v = *h.view;
-    v.OnCommand(kAutoSplit);
+    v.OnCommand(Cmd::AutoSplit);
     EXPECT_TRUE(h.prompts.messages.isEmpty()) << h.prompts.messages.join(";").toStdString();
     // After the first mark at 1, one mark at least a window (14112 frames) into each pause.
     ASSERT_GE(v.m_markCount, 10);
@@ -44,7 +43,7 @@ TEST(AutoSplit, CutsToneBurstsAtTheirPausesAndRebuildsTextsAndRegions) {
 
     // The cut survives a save and a reopen.
     const int marks = v.m_markCount;
-    v.OnCommand(kSaveMarks);
+    v.OnCommand(Cmd::SaveMarks);
     const uint32_t second = v.m_marks[1];
     ASSERT_TRUE(h.Open(h.Path("bursts.wav")));
     // Reading may add its own end mark 200 frames before the end when the last pause mark lies
@@ -58,7 +57,7 @@ TEST(AutoSplit, APauselessRecordingFailsWithTheMessageAndNoMarks) {
     ViewHarness h;
     h.Start();
     ASSERT_TRUE(h.Open(h.MakeWav("tone.wav", 20)));
-    h.view->OnCommand(kAutoSplit);
+    h.view->OnCommand(Cmd::AutoSplit);
     ASSERT_EQ(h.prompts.messages.size(), 1);
     EXPECT_EQ(h.prompts.messages[0],
               "|无法断句，可能背景噪声太大，\n请尝试调整断句参数。（另外，\n音乐不能断句。）");
@@ -70,11 +69,11 @@ TEST(AutoSplit, APauselessRecordingFailsWithTheMessageAndNoMarks) {
 TEST(AutoSplit, AdaptiveToggleWritesItsPreference) {
     ViewHarness h;
     h.Start();
-    h.view->OnCommand(kAdaptive);
+    h.view->OnCommand(Cmd::AdaptiveSplit);
     EXPECT_EQ(h.view->m_autoAdapt, 0);
     EXPECT_EQ(h.settings->ReadInt("PREFERENCE", "AUTOADAPT", -1), 0);
     ICommandTarget::CommandUi ui;
-    ASSERT_TRUE(h.view->OnUpdateCommand(kAdaptive, ui));
+    ASSERT_TRUE(h.view->OnUpdateCommand(Cmd::AdaptiveSplit, ui));
     EXPECT_FALSE(ui.checked);
 }
 
@@ -100,7 +99,7 @@ TEST(ManualMarks, FirstInsertionThenSplitThenMergeKeepTextsAndRegionsInStep) {
     const uint32_t n = 441000, p = 100000, q = 300000;
 
     v.m_selection->SetPosition(p);
-    v.OnCommand(kInsertMark);
+    v.OnCommand(Cmd::InsertMark);
     ASSERT_EQ(v.m_markCount, 3);
     EXPECT_EQ((std::vector<uint32_t>{v.m_marks[0], v.m_marks[1], v.m_marks[2]}),
               (std::vector<uint32_t>{1, p, n}));
@@ -109,7 +108,7 @@ TEST(ManualMarks, FirstInsertionThenSplitThenMergeKeepTextsAndRegionsInStep) {
     EXPECT_EQ(v.m_marksDirty, 1);
 
     v.m_selection->SetPosition(q);
-    v.OnCommand(kInsertMark);
+    v.OnCommand(Cmd::InsertMark);
     ASSERT_EQ(v.m_markCount, 4);
     EXPECT_EQ(v.m_marks[2], q);
     EXPECT_EQ(v.m_regionIds, (QVector<int>{1, 2, 3}));
@@ -118,7 +117,7 @@ TEST(ManualMarks, FirstInsertionThenSplitThenMergeKeepTextsAndRegionsInStep) {
     v.m_lyrics[0].m_text = "first";
     v.m_lyrics[1].m_text = "second";
     v.m_selection->SetPosition(50000); // in sentence 1
-    v.OnCommand(kDeleteMark);
+    v.OnCommand(Cmd::DeleteMark);
     ASSERT_EQ(v.m_markCount, 3);
     EXPECT_EQ(v.m_marks[1], q);
     EXPECT_EQ(v.m_lyrics[0].m_text, "first second");
@@ -126,7 +125,7 @@ TEST(ManualMarks, FirstInsertionThenSplitThenMergeKeepTextsAndRegionsInStep) {
     EXPECT_EQ(v.m_editor->GetRegions().GetRegion(1).length, q - 1);
 
     // Saved and read back: the first mark 1 comes back as 0, the texts stay.
-    v.OnCommand(kSaveMarks);
+    v.OnCommand(Cmd::SaveMarks);
     ASSERT_TRUE(h.Open(h.Path("plain.wav")));
     EXPECT_EQ(v.m_markCount, 3);
     EXPECT_EQ(v.m_marks[0], 0u);
@@ -140,7 +139,7 @@ TEST(ManualMarks, ACursorBelowOneHundredFramesInsertsNothing) {
     h.Start();
     ASSERT_TRUE(h.Open(h.MakeWav("plain.wav", 5)));
     h.view->m_selection->SetPosition(99);
-    h.view->OnCommand(kInsertMark);
+    h.view->OnCommand(Cmd::InsertMark);
     EXPECT_EQ(h.view->m_markCount, 0);
     EXPECT_EQ(h.view->m_marksDirty, 0);
 }

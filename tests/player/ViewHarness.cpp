@@ -5,8 +5,11 @@
 #include <QApplication>
 
 #include "engine/encode/MediaEncoder.h"
+#include "player/core/ViewTimerIds.h"
 
 namespace echoloop::test {
+
+namespace ViewTimer = player::ViewTimer;
 
 void EnsureApplication() {
     if (QApplication::instance()) {
@@ -51,22 +54,23 @@ void ViewHarness::Destroy() {
 }
 
 void ViewHarness::Advance(int ms) {
-    for (int step = 0; step < ms; step += 50) {
-        device->Advance(50);
+    constexpr int kTickMs = ViewTimer::kTickPeriodMs;
+    for (int step = 0; step < ms; step += kTickMs) {
+        device->Advance(kTickMs);
         QCoreApplication::processEvents();
-        if (timers.IsRunning(4)) {
+        if (timers.IsRunning(ViewTimer::Pause)) {
             if (m_pauseLeftMs < 0) {
-                m_pauseLeftMs = timers.Interval(4);
+                m_pauseLeftMs = timers.Interval(ViewTimer::Pause);
             }
-            m_pauseLeftMs -= 50;
+            m_pauseLeftMs -= kTickMs;
             if (m_pauseLeftMs <= 0) {
                 m_pauseLeftMs = -1;
-                view->OnTimer(4);
+                view->OnTimer(ViewTimer::Pause);
             }
         } else {
             m_pauseLeftMs = -1;
         }
-        view->OnTimer(2);
+        view->OnTimer(ViewTimer::Tick);
     }
 }
 

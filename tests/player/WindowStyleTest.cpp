@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "player/core/CommandIds.h"
 #include "tests/player/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
+namespace Cmd = echoloop::player::Cmd;
 
 namespace {
 int StoredStyle(ViewHarness& h) {
@@ -46,7 +48,7 @@ TEST(ExitSettings, DisplayTypeIsWrittenOnlyWhenItChanged) {
 
     ViewHarness changed;
     changed.Start();
-    changed.view->OnCommand(32798); // 烈焰
+    changed.view->OnCommand(Cmd::SpectrumDisplay); // 烈焰
     changed.Destroy();
     EXPECT_EQ(changed.settings->ReadInt("VIEW", "TYPE", -1), 2);
 }

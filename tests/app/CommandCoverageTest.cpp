@@ -1,0 +1,80 @@
+#include <set>
+
+#include <QAction>
+
+#include "app/MenuTable.h"
+#include "app/ToolbarTable.h"
+#include "app/core/ShortcutDefaults.h"
+#include "player/CRizeDUZuzerIvazidView.h"
+#include "player/core/CommandIds.h"
+#include "tests/app/FrameFixture.h"
+
+using echoloop::test::FrameFixture;
+namespace Cmd = echoloop::player::Cmd;
+
+namespace {
+
+// Every command id a menu, the toolbar or the shortcut table offers (the recent-file list is
+// the frame's own range and has tests of its own).
+std::set<int> OfferedCommands() {
+    std::set<int> ids;
+    for (const echoloop::app::MenuPopup& popup : echoloop::app::MainMenu()) {
+        for (const echoloop::app::MenuItem& item : popup.items) {
+            if (item.id != 0 && item.id != Cmd::RecentFileFirst) {
+                ids.insert(item.id);
+            }
+        }
+    }
+    for (const echoloop::app::ToolbarButton& button : echoloop::app::MainToolbar()) {
+        if (button.id != 0) {
+            ids.insert(button.id);
+        }
+    }
+    for (const echoloop::app::ShortcutDefault& shortcut : echoloop::app::DefaultShortcuts()) {
+        ids.insert(shortcut.command);
+    }
+    return ids;
+}
+
+} // namespace
+
+// A mistyped id in a table would show as a greyed-out item: every offered id is answered by the
+// frame or the program's view, unless it is listed as not built yet, and then nobody answers it
+// (the work that builds it takes it off the list).
+TEST_F(FrameFixture, EveryOfferedCommandIsAnsweredOrListedAsNotBuiltYet) {
+    CRizeDUZuzerIvazidView view{ViewServices{}};
+    m_view.realCommands = &view;
+    MakeFrame();
+    for (int id : OfferedCommands()) {
+        if (Cmd::IsNotBuiltYet(id)) {
+            ICommandTarget::CommandUi ui;
+            EXPECT_FALSE(view.OnUpdateCommand(id, ui)) << id << " is built: take it off the list";
+            EXPECT_FALSE(m_frame->RunCommand(id)) << id << " is built: take it off the list";
+            EXPECT_FALSE(m_frame->CommandState(id).enabled) << id;
+        } else {
+            EXPECT_TRUE(m_frame->CommandState(id).enabled) << id << " is answered by no one";
+        }
+    }
+    for (int id : Cmd::kNotBuiltYet) {
+        EXPECT_TRUE(OfferedCommands().count(id)) << id << " is listed but offered nowhere";
+    }
+    m_view.realCommands = nullptr;
+}
+
+TEST_F(FrameFixture, ItemsShowTheirStateBeforeAnyMenuIsOpened) {
+    m_view.handled = {Cmd::PlayPause, Cmd::RepeatMode};
+    m_view.checked = {Cmd::RepeatMode};
+    MakeFrame();
+    // Keys of commands not built yet do nothing visibly: their actions are disabled.
+    for (int id : {Cmd::Favourites, Cmd::TimerSettings, Cmd::RunTimers}) {
+        EXPECT_FALSE(m_frame->CommandAction(id)->isEnabled()) << id;
+    }
+    EXPECT_TRUE(m_frame->CommandAction(Cmd::RepeatMode)->isChecked());
+    EXPECT_FALSE(m_frame->CommandAction(Cmd::PlayPause)->isChecked());
+
+    // A command may change other items' state; they follow at once.
+    m_view.checked = {Cmd::PlayPause};
+    m_frame->RunCommand(Cmd::RepeatMode);
+    EXPECT_TRUE(m_frame->CommandAction(Cmd::PlayPause)->isChecked());
+    EXPECT_FALSE(m_frame->CommandAction(Cmd::RepeatMode)->isChecked());
+}
