@@ -34,12 +34,13 @@ CRizeDUZuzerIvazidApp::~CRizeDUZuzerIvazidApp() {
 }
 
 namespace {
-// The options every run understands; --help and --version are answered before any window exists.
+// The options every run understands; --help and --version are answered by InfoOnly, before any
+// window exists.
 struct CommandLine {
     QCommandLineParser parser;
-    QCommandLineOption help{parser.addHelpOption()};
     QCommandLineOption version{parser.addVersionOption()};
     CommandLine() {
+        parser.addHelpOption();
         parser.setApplicationDescription(
             QStringLiteral("Echoloop: a sentence-by-sentence player for language learners."));
         parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -78,22 +79,11 @@ int CRizeDUZuzerIvazidApp::InfoOnly(int argc, char** argv) {
 
 int CRizeDUZuzerIvazidApp::InitInstance() {
     CommandLine line;
-    QCommandLineParser& parser = line.parser;
-    const QCommandLineOption& help = line.help;
-    const QCommandLineOption& version = line.version;
-    if (!parser.parse(arguments())) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(parser.errorText()));
+    if (!line.parser.parse(arguments())) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line.parser.errorText()));
         return 2;
     }
-    if (parser.isSet(help)) {
-        std::fputs(qUtf8Printable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", qUtf8Printable(applicationName()), qUtf8Printable(applicationVersion()));
-        return 0;
-    }
-    const QStringList files = parser.positionalArguments();
+    const QStringList files = line.parser.positionalArguments();
     if (files.size() > 1) {
         std::fprintf(stderr, "echoloop: only one file can be named\n");
         return 2;

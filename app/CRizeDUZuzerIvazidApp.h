@@ -32,7 +32,8 @@ public:
     /// Returns the exit code, or -1 when the command line asks for neither.
     static int InfoOnly(int argc, char** argv);
     /// Parses the command line and builds the window. Returns the process exit code when the
-    /// program should end at once (--help, --version, a bad command line), otherwise -1.
+    /// program should end at once (a bad command line), otherwise -1. --help and --version are
+    /// InfoOnly's.
     int InitInstance();
     /// InitInstance, then the event loop; the process exit code.
     int Run();

@@ -54,7 +54,6 @@ public:
     void OpenRecentFile(const QString& path);
     /// Places the engine control, progress bar, slider and subtitle area.
     void LayoutChildren();
-    QWidget* EngineDisplay() const { return m_display; }
 
     // ICommandTarget
     bool OnCommand(int id) override;

@@ -24,7 +24,6 @@ public:
     /// Whether sound and tail have been rendered completely. Any thread.
     bool Finished() const { return Emitted() >= Length() + m_tail; }
     uint64_t Start() const { return m_start; }
-    uint64_t End() const { return m_end; }
     uint64_t Length() const { return m_end - m_start; }
 
 private:

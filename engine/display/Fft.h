@@ -12,8 +12,7 @@ public:
     /// size: a power of two >= 2.
     explicit Fft(int size);
 
-    int Size() const { return m_size; }
-    /// Forward transform of `data` (Size() values), in place.
+    /// Forward transform of `data` (size values), in place.
     void Transform(std::complex<float>* data) const;
 
 private:

@@ -20,8 +20,6 @@ public:
     /// Values outside 0-65535 are clamped.
     void SetVolume(int volume) override;
 
-    bool IsMuted() const { return m_mute; }
-
 private:
     void Apply();
 

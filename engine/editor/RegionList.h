@@ -23,8 +23,6 @@ public:
 
     /// Removes every region. GUI thread.
     void Clear();
-    /// The current region's number, 0 for none.
-    int Current() const { return m_current; }
 
 private:
     struct Entry {
