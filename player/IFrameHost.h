@@ -9,7 +9,7 @@ class QIcon;
 class IFrameHost {
 public:
     virtual ~IFrameHost() = default;
-    /// Status pane 0-4 (ids 61208-61212).
+    /// Status pane by its StatusPane index (player/core/StatusPanes.h).
     virtual void SetPaneText(int pane, const QString& text) = 0;
     virtual QString PaneText(int pane) const = 0;
     virtual void SetPaneWidth(int pane, int width, bool stretch) = 0;

@@ -89,7 +89,7 @@ TEST_F(PulseRoundTripTest, PlayedSelectionArrivesWholeAtTheSink) {
         << "parec records nothing";
 
     editor->Play(1);
-    ASSERT_TRUE(PumpEventsUntil([&] { return editor->GetState() == 0; }, 15000));
+    ASSERT_TRUE(PumpEventsUntil([&] { return editor->GetState() == engine::EditorState::Idle; }, 15000));
     EXPECT_EQ(selection.GetPosition(), uint32_t(kRate / 2 + kRate));
     PumpEventsFor(500);
     parec.terminate();
@@ -126,7 +126,7 @@ TEST_F(PulseRoundTripTest, RecorderTakeHoldsWhatWasPlayedIntoTheSink) {
     engine::EncodeMediaFile(file, sound.data(), sound.size(), kRate, 1, {});
 
     recorder->Record(1);
-    ASSERT_EQ(recorder->GetState(), 2);
+    ASSERT_EQ(recorder->GetState(), engine::EditorState::Recording);
     auto& selection = recorder->GetSelection();
     ASSERT_TRUE(PumpEventsUntil([&] { return selection.GetPosition() > kRate / 5; }, 20000))
         << "the input stream delivers nothing";

@@ -32,7 +32,7 @@ TEST_P(EditorPlayRangeTest, PlaysExactlyItsRangeAndStopsAtItsEnd) {
     selection.SetSelEnd(uint32_t(c.selEnd));
 
     editor->Play(1);
-    EXPECT_EQ(editor->GetState(), 1);
+    EXPECT_EQ(editor->GetState(), engine::EditorState::Playing);
     ASSERT_TRUE(RunUntilIdle(*editor, 30));
 
     EXPECT_EQ(device->Played(), Slice(content, c.channels, c.expectFrom, c.expectTo));
@@ -56,13 +56,13 @@ TEST_F(EditorPlaybackTest, PauseKeepsThePositionAndResumeContinuesWithoutGapOrRe
     device->Advance(100);
     EXPECT_EQ(selection.GetPosition(), 800u);
     editor->Pause();
-    EXPECT_EQ(editor->GetState(), 3);
+    EXPECT_EQ(editor->GetState(), engine::EditorState::Paused);
     device->Advance(200);
     EXPECT_EQ(selection.GetPosition(), 800u);
     EXPECT_EQ(device->Played().size(), 800u);
 
     editor->Resume();
-    EXPECT_EQ(editor->GetState(), 1);
+    EXPECT_EQ(editor->GetState(), engine::EditorState::Playing);
     ASSERT_TRUE(RunUntilIdle(*editor));
     EXPECT_EQ(device->Played(), content);
 }
@@ -90,7 +90,7 @@ TEST_F(EditorPlaybackTest, StopEndsPlaybackAtTheHeardPosition) {
     editor->Play(1);
     device->Advance(125);
     editor->Stop();
-    EXPECT_EQ(editor->GetState(), 0);
+    EXPECT_EQ(editor->GetState(), engine::EditorState::Idle);
     EXPECT_EQ(editor->GetSelection().GetPosition(), 1000u);
     EXPECT_EQ(device->OpenStreams(), 0);
 }
@@ -108,7 +108,7 @@ TEST_F(EditorPlaybackTest, PositionFollowsWhatIsAudibleWithOutputLatency) {
     EXPECT_EQ(selection.GetPosition(), 600u);
     device->Advance(125); // all 2000 handed out, 1600 heard: still playing
     EXPECT_EQ(selection.GetPosition(), 1600u);
-    EXPECT_EQ(editor->GetState(), 1);
+    EXPECT_EQ(editor->GetState(), engine::EditorState::Playing);
     ASSERT_TRUE(RunUntilIdle(*editor, 10));
     EXPECT_EQ(selection.GetPosition(), 2000u);
 
@@ -152,8 +152,8 @@ TEST_F(EditorPlaybackTest, InstancesPlayAtTheSameTime) {
     EXPECT_EQ(editor->GetSelection().GetPosition(), 400u);
     EXPECT_EQ(second->GetSelection().GetPosition(), 400u);
     device->Advance(100);
-    EXPECT_EQ(editor->GetState(), 0);
-    EXPECT_EQ(second->GetState(), 1);
+    EXPECT_EQ(editor->GetState(), engine::EditorState::Idle);
+    EXPECT_EQ(second->GetState(), engine::EditorState::Playing);
 }
 
 } // namespace

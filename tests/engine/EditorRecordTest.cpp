@@ -22,14 +22,14 @@ TEST_F(EditorRecordTest, TakeHoldsExactlyWhatTheInputCaptured) {
     const auto voice = Ramp(10000, 1);
     device->SetInputSamples(voice);
     recorder->Record(1);
-    EXPECT_EQ(recorder->GetState(), 2);
+    EXPECT_EQ(recorder->GetState(), engine::EditorState::Recording);
     for (int i = 0; i < 3; ++i) {
         device->Advance(100); // 3 x 4410 frames: the voice, then silence
     }
     EXPECT_EQ(recorder->GetSelection().GetPosition(), 13230u);
     recorder->Stop();
 
-    EXPECT_EQ(recorder->GetState(), 0);
+    EXPECT_EQ(recorder->GetState(), engine::EditorState::Idle);
     ASSERT_EQ(recorder->GetSelection().GetLength(), 13230u);
     auto& selection = recorder->GetSelection();
     selection.SetSelectionMode(true);

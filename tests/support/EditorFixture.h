@@ -48,10 +48,10 @@ protected:
 
     /// Advances the device in steps of stepMs until target is idle; false if it never got there.
     bool RunUntilIdle(echoloop::engine::IEditor& target, int stepMs = 50, int maxSteps = 10000) {
-        for (int i = 0; i < maxSteps && target.GetState() != 0; ++i) {
+        for (int i = 0; i < maxSteps && target.GetState() != engine::EditorState::Idle; ++i) {
             device->Advance(stepMs);
         }
-        return target.GetState() == 0;
+        return target.GetState() == engine::EditorState::Idle;
     }
 
     static std::vector<int16_t> Slice(const std::vector<int16_t>& samples, int channels, uint64_t from,
