@@ -8,13 +8,19 @@ namespace echoloop::engine {
 PcmOutputSource::PcmOutputSource(PcmPtr pcm, uint64_t start, uint64_t end, const std::atomic<float>& gain)
     : m_pcm(std::move(pcm)), m_start(start), m_end(std::max(start, end)), m_gain(gain) {}
 
+void PcmOutputSource::SetEnd(uint64_t end) {
+    m_end.store(std::clamp(end, m_start, std::max(m_start, m_pcm->frames())), std::memory_order_release);
+}
+
 uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
     const int channels = m_pcm->channels();
     const uint64_t emitted = m_emitted.load(std::memory_order_relaxed);
-    const uint64_t total = Length() + m_tail;
+    // One end for the whole buffer, however the GUI thread moves it meanwhile.
+    const uint64_t length = Length();
+    const uint64_t total = length + m_tail;
     const uint64_t wanted = std::min<uint64_t>(frames, total - std::min(total, emitted));
 
-    const uint64_t soundLeft = Length() - std::min(Length(), emitted);
+    const uint64_t soundLeft = length - std::min(length, emitted);
     const uint64_t soundFrames = std::min(wanted, soundLeft);
     const uint64_t values = soundFrames * uint64_t(channels);
     // In the silent tail the read position lies past the buffer: only point into it while sound is left.
@@ -32,6 +38,9 @@ uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
     std::fill(out + values, out + wanted * uint64_t(channels), int16_t(0));
 
     m_emitted.store(emitted + wanted, std::memory_order_release);
+    if (wanted < frames) {
+        m_stopped.store(true, std::memory_order_release);
+    }
     return uint32_t(wanted);
 }
 

@@ -37,6 +37,14 @@ void Transport::Play(PcmPtr pcm, uint64_t start, uint64_t end) {
     m_stream->Start();
 }
 
+void Transport::MoveEnd(uint64_t end) {
+    if (m_state != TransportState::Playing) {
+        return;
+    }
+    m_source->SetEnd(end);
+    m_playEnd = m_source->End();
+}
+
 void Transport::Pause() {
     if (m_state != TransportState::Playing) {
         return;

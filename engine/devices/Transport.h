@@ -27,6 +27,10 @@ public:
 
     /// Plays frames [start, end) of pcm; whatever ran before is stopped (a take is discarded).
     void Play(PcmPtr pcm, uint64_t start, uint64_t end);
+    /// Playing: the play now ends at frame end instead (earlier or later, never before its start);
+    /// an end the listener has already passed ends it at once (Poll reports it). Other states:
+    /// nothing.
+    void MoveEnd(uint64_t end);
     /// Playing -> paused at the audible frame. Other states: nothing.
     void Pause();
     /// Back to idle; a take in progress is discarded (use FinishRecording to keep it).

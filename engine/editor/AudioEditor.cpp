@@ -141,14 +141,15 @@ void AudioEditor::Play(int) {
     }
     const Selection::Range selected = m_selection->Effective();
     if (m_selection->GetSelectionMode() && !selected.empty()) {
-        PlayRange(selected.start, selected.end);
+        PlayRange(selected.start, selected.end, true);
     } else {
-        PlayRange(m_selection->Cursor(), Length());
+        PlayRange(m_selection->Cursor(), Length(), false);
     }
 }
 
-void AudioEditor::PlayRange(uint64_t start, uint64_t end) {
+void AudioEditor::PlayRange(uint64_t start, uint64_t end, bool selection) {
     m_transport->Play(m_content, start, end);
+    m_playsSelection = selection;
     m_timer.start();
 }
 
@@ -213,9 +214,9 @@ void AudioEditor::Resume() {
     const Selection::Range selected = m_selection->Effective();
     if (m_selection->GetSelectionMode() && !selected.empty()) {
         const bool inside = cursor >= selected.start && cursor < selected.end;
-        PlayRange(inside ? cursor : selected.start, selected.end);
+        PlayRange(inside ? cursor : selected.start, selected.end, true);
     } else {
-        PlayRange(cursor, Length());
+        PlayRange(cursor, Length(), false);
     }
 }
 
@@ -275,10 +276,20 @@ void AudioEditor::CursorMoved() {
     const uint64_t end = m_transport->PlayEnd();
     const uint64_t cursor = m_selection->Cursor();
     if (cursor < end) {
-        PlayRange(cursor, end);
+        PlayRange(cursor, end, m_playsSelection);
     } else {
         m_transport->Stop();
         QueueStopped();
+    }
+}
+
+void AudioEditor::SelectionEndMoved() {
+    if (!m_playsSelection || m_transport->State() != TransportState::Playing) {
+        return;
+    }
+    const Selection::Range selected = m_selection->Effective();
+    if (m_selection->GetSelectionMode() && !selected.empty()) {
+        m_transport->MoveEnd(selected.end);
     }
 }
 

@@ -86,6 +86,8 @@ public:
     std::optional<uint64_t> LivePosition() const;
     /// The cursor was moved by hand: a running play continues from there.
     void CursorMoved();
+    /// The selection's end was set: a running play of the selection now ends there.
+    void SelectionEndMoved();
     /// Swaps in new content (format taken from pcm) and repaints.
     void ReplaceContent(PcmPtr pcm);
     /// Throws while recording: the take would land in content that changed under it.
@@ -100,7 +102,7 @@ public:
 
 private:
     void Sync() const;
-    void PlayRange(uint64_t start, uint64_t end);
+    void PlayRange(uint64_t start, uint64_t end, bool selection);
     void CommitTake();
     void QueueStopped() const;
     void OnTick();
@@ -116,6 +118,7 @@ private:
     int m_visualization = 0;
     uint64_t m_recordFrom = 0;
     uint64_t m_recordTo = 0;
+    bool m_playsSelection = false; // the running play is of the selection, so it follows its end
 
     std::unique_ptr<Transport> m_transport;
     std::unique_ptr<Selection> m_selection;

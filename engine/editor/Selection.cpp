@@ -43,6 +43,7 @@ uint32_t Selection::GetSelEnd() const {
 
 void Selection::SetSelEnd(uint32_t frame) {
     m_selEnd = Clamp(frame);
+    m_editor.SelectionEndMoved();
     m_editor.NotifySelectionChanged();
 }
 

@@ -85,6 +85,41 @@ TEST_F(EditorPlaybackTest, ResumeStartsAtACursorMovedWhilePaused) {
     EXPECT_EQ(device->Played(), Slice(content, 1, 2500, 3000));
 }
 
+TEST_F(EditorPlaybackTest, APlayOfTheSelectionFollowsItsEndMovedWhilePlaying) {
+    struct Case {
+        bool selectionMode;
+        uint32_t newEnd;
+        uint64_t playedTo, cursorAfter;
+        bool endsAtOnce;
+    };
+    // Selection 1000..5000 played for 100 ms: 1800 is being heard when the end moves.
+    const Case cases[] = {
+        {true, 2400, 2400, 2400, false},  // a mark ahead of the listener ends the play there
+        {true, 7000, 7000, 7000, false},  // a mark removed: the play runs on to the later end
+        {true, 1500, 1800, 1500, true},   // an end already passed ends the play now
+        {true, 1800, 1800, 1800, true},   // exactly at the heard frame
+        {false, 2400, 8000, 8000, false}, // a play to the end of the file does not follow it
+    };
+    const auto content = Ramp(8000, 1);
+    Load(*editor, kRate, 1, content);
+    auto& selection = editor->GetSelection();
+    for (const Case& c : cases) {
+        device->ClearPlayed();
+        selection.SetSelectionMode(c.selectionMode);
+        selection.SetPosition(1000);
+        selection.SetSelStart(1000);
+        selection.SetSelEnd(5000);
+        editor->Play(1);
+        device->Advance(100);
+        selection.SetSelEnd(c.newEnd);
+        EXPECT_EQ(editor->GetState() == engine::EditorState::Idle, c.endsAtOnce) << c.newEnd;
+        ASSERT_TRUE(RunUntilIdle(*editor, 10));
+        EXPECT_EQ(device->Played(), Slice(content, 1, 1000, c.playedTo)) << c.newEnd;
+        EXPECT_EQ(selection.GetPosition(), c.cursorAfter) << c.newEnd;
+        EXPECT_EQ(device->OpenStreams(), 0);
+    }
+}
+
 TEST_F(EditorPlaybackTest, StopEndsPlaybackAtTheHeardPosition) {
     Load(*editor, kRate, 1, Ramp(4000, 1));
     editor->Play(1);

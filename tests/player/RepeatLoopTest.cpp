@@ -86,6 +86,31 @@ TEST(RepeatLoop, PauseBetweenPlaysFollowsTheSpeedButNotAfterTheLast) {
     EXPECT_EQ(v.m_speed, 100); // a new sentence starts at normal speed
 }
 
+TEST(RepeatLoop, AMarkPlacedOrRemovedWhileASentencePlaysEndsThatPlayAtTheNewEnd) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 100);
+    auto& v = *h.view;
+    v.OnCommand(Cmd::RepeatMode);
+    h.Advance(1000);
+    v.OnCommand(Cmd::InsertMark);
+    ASSERT_EQ(v.m_marks[1], 44100u);
+    h.Advance(50);
+    // The sentence now ends at the mark: the play stopped there to the sample, the pause began.
+    EXPECT_EQ(h.device->Played().size(), 44100u);
+    EXPECT_TRUE(h.timers.IsRunning(ViewTimer::Pause));
+
+    // Removing the mark while the (shorter) sentence plays again lets the play run on to 3 s.
+    h.Advance(1000);
+    ASSERT_EQ(v.m_editor->GetState(), EditorState::Playing);
+    h.device->ClearPlayed();
+    const uint32_t replayedFrom = v.m_selection->GetPosition();
+    h.Advance(500);
+    v.OnCommand(Cmd::DeleteMark);
+    ASSERT_EQ(v.m_marks[1], 132300u);
+    h.Advance(3000);
+    EXPECT_EQ(h.device->Played().size(), 132300u - replayedFrom);
+}
+
 TEST(RepeatLoop, StepsWrapAroundInRepeatMode) {
     ViewHarness h;
     Lesson lesson(h, 10, 0);
