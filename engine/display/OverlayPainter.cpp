@@ -10,6 +10,7 @@
 
 #include "engine/IRegions.h"
 #include "engine/display/DisplayColors.h"
+#include "engine/display/RegionLabels.h"
 #include "engine/display/Viewport.h"
 
 using echoloop::engine::IRegions;
@@ -93,6 +94,7 @@ void OverlayPainter::PaintRegionNumbers(QPainter& painter, const QRect& area, co
     // No number fits a band narrower than this; skipping those keeps a wide zoom cheap.
     const int narrowest = metrics.horizontalAdvance(QStringLiteral("0")) + 6;
     painter.setPen(QColor::fromRgb(colors::kRegionNumber));
+    const std::vector<int> labels = RegionLabelsInTimeOrder(regions);
     for (int n = 1; n <= count; ++n) {
         const IRegions::Region r = regions.GetRegion(n);
         int left = 0;
@@ -101,7 +103,7 @@ void OverlayPainter::PaintRegionNumbers(QPainter& painter, const QRect& area, co
             right - left < narrowest) {
             continue;
         }
-        const QString text = QString::number(n);
+        const QString text = QString::number(labels[n - 1]);
         if (metrics.horizontalAdvance(text) + 6 <= right - left) {
             painter.drawText(area.left() + left + 3, area.top() + 2 + metrics.ascent(), text);
         }

@@ -24,7 +24,7 @@ public:
     /// translucent bands with a line at each start. Works on the pixels directly: an hour of
     /// sentences is a thousand bands, too many for one painter call each. GUI thread.
     static void TintRegions(QImage& layer, const Viewport& view, const echoloop::engine::IRegions& regions);
-    /// Each region's number near the top of its band, where the band is wide enough for it.
+    /// Each region's place in time near the top of its band, where the band is wide enough for it.
     static void PaintRegionNumbers(QPainter& painter, const QRect& area, const Viewport& view,
                                    const echoloop::engine::IRegions& regions);
     /// The frames [start, end) as a light band; nothing when empty.
