@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
+
+#include "app/QuestionBox.h"
 
 namespace {
 constexpr const char* kAppCaption = "Echoloop";
@@ -49,8 +52,7 @@ void QtPrompts::Message(const QString& text, const QString& caption, Icon icon) 
 }
 
 bool QtPrompts::AskYesNo(const QString& text, const QString& caption) {
-    QMessageBox box(QMessageBox::Question, CaptionOr(caption), text, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
+    echoloop::app::QuestionBox box(CaptionOr(caption), text, m_parent);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -78,7 +80,19 @@ QStringList QtPrompts::QtFilters(const QString& filter) {
         for (QString& p : patterns) {
             p = p.trimmed();
         }
-        result << QStringLiteral("%1 (%2)").arg(parts[i], patterns.join(QLatin1Char(' ')));
+        // Qt reads the patterns from the name's last parentheses: a name that already shows its
+        // own patterns there ("Mp3 files (*.mp3)") gets them in Qt's form instead of twice.
+        QString name = parts[i];
+        static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\(([^()]*)\\)$"));
+        const QRegularExpressionMatch shown = shownPatterns.match(name);
+        if (shown.hasMatch()) {
+            const QStringList named =
+                shown.captured(1).split(QRegularExpression(QStringLiteral("[;\\s]+")), Qt::SkipEmptyParts);
+            if (named == patterns) {
+                name.truncate(shown.capturedStart());
+            }
+        }
+        result << QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
     }
     return result;
 }
