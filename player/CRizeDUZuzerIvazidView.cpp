@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QSlider>
@@ -78,6 +79,12 @@ CRizeDUZuzerIvazidView::~CRizeDUZuzerIvazidView() {
     }
 }
 
+void CRizeDUZuzerIvazidView::SetStartFile(const QString& path) {
+    // Made absolute now: the recent-file list and the marks file must not depend on the folder
+    // the program happened to be started from.
+    m_startFile = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
 void CRizeDUZuzerIvazidView::SetPane(int pane, const QString& text) {
     if (m_services.frame) {
         m_services.frame->SetPaneText(pane, text);
@@ -144,14 +151,15 @@ void CRizeDUZuzerIvazidView::CreateEditorWithControls() {
     m_volumeSlider->setRange(0, kMaxVolume);
     m_volumeSlider->setSingleStep(kVolumeStep);
     m_volumeSlider->setPageStep(kVolumeStep);
-    // Position 0 at the top: the slider reads upside down, top is loud.
-    m_volumeSlider->setInvertedAppearance(true);
-    connect(m_volumeSlider, &QSlider::valueChanged, this, &CRizeDUZuzerIvazidView::OnVolumeSlider);
+    // The slider's value is the volume itself, so top is loud, Up and the wheel make it louder
+    // and a screen reader reads the volume; the handler takes the position counted from the top.
+    connect(m_volumeSlider, &QSlider::valueChanged, this,
+            [this](int volume) { OnVolumeSlider(kMaxVolume - volume); });
 
     m_editor->GetOutputLine().SetMute(false);
     m_volume = m_editor->GetOutputLine().GetVolume();
     QSignalBlocker block(m_volumeSlider);
-    m_volumeSlider->setValue(kMaxVolume - m_volume);
+    m_volumeSlider->setValue(m_volume);
 }
 
 void CRizeDUZuzerIvazidView::CreateRecorder() {

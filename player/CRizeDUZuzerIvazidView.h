@@ -48,8 +48,8 @@ public:
     void OnInitialUpdate();
     /// Stops everything, asks to save changed marks and writes the exit settings. Once.
     void OnDestroy();
-    /// The file named on the command line; opened on the first tick.
-    void SetStartFile(const QString& path) { m_startFile = path; }
+    /// The file named on the command line, relative to the current folder; opened on the first tick.
+    void SetStartFile(const QString& path);
     /// Recent-file command: prompt to save, open, leave the playlist on success.
     void OpenRecentFile(const QString& path);
     /// Places the engine control, progress bar, slider and subtitle area.

@@ -113,11 +113,11 @@ void CRizeDUZuzerIvazidView::OnRecordVolumeMode() {
     if (m_adjustRecVolume) {
         OnStop();
         m_followReadSaved = m_followRead;
-        m_volumeSlider->setValue(65535 - m_recVolume);
+        m_volumeSlider->setValue(m_recVolume);
         m_timers->SetTimer(ViewTimer::Blink, ViewTimer::kBlinkPeriodMs);
     } else {
         m_timers->KillTimer(ViewTimer::Blink);
         m_followRead = m_followReadSaved;
-        m_volumeSlider->setValue(65535 - m_volume);
+        m_volumeSlider->setValue(m_volume);
     }
 }

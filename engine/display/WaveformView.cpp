@@ -41,7 +41,8 @@ WaveformView::WaveformView(IEditor& editor, QWidget* parent)
     setAccessibleName(QStringLiteral("波形"));
     setMinimumSize(160, 80);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::ClickFocus);
+    // The waveform is where the learner works: it takes the keyboard first, before the volume.
+    setFocusPolicy(Qt::StrongFocus);
 
     connect(m_insertMark, &QAction::triggered, this,
             [this] { m_editor.RaiseEvent(EditorEvent::InsertMark); });

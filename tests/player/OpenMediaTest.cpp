@@ -1,4 +1,6 @@
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,21 @@ TEST(OpenMedia, FillsThePanesTitleAndRecentList) {
     EXPECT_EQ(h.view->m_fileLoaded, 1);
     EXPECT_EQ(h.view->m_markCount, 0);
     EXPECT_EQ(h.view->m_editor->GetRegions().GetCount(), 0);
+}
+
+TEST(OpenMedia, AStartFileNamedRelativeToTheStartFolderIsKeptAbsolute) {
+    ViewHarness h;
+    h.Start();
+    const QString path = h.MakeWav("ten.wav", 10);
+    const QString startFolder = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(h.Path(".")));
+    h.view->SetStartFile("ten.wav");
+    ASSERT_TRUE(QDir::setCurrent(startFolder));
+    h.view->FirstTickWork();
+    EXPECT_EQ(h.view->m_fileLoaded, 1);
+    EXPECT_EQ(QFileInfo(h.view->m_mediaPath), QFileInfo(path));
+    EXPECT_TRUE(QFileInfo(h.view->m_mediaPath).isAbsolute());
+    EXPECT_EQ(h.frame.recent, QStringList{h.view->m_mediaPath});
 }
 
 TEST(OpenMedia, ReadsTheMarksFileIntoMarksTextsAndRegions) {
