@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,6 +18,7 @@
 #include "app/IFrameView.h"
 #include "app/IHotkeyService.h"
 #include "app/MenuTable.h"
+#include "app/PaneLabel.h"
 #include "app/ToolbarTable.h"
 #include "app/core/ShortcutDefaults.h"
 #include "engine/ISoundPlayer.h"
@@ -51,7 +51,8 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
                        IPrompts& prompts, QWidget* parent)
     : QMainWindow(parent), m_stepDlg(new CDlgStep(settings, this)), m_settings(settings), m_sounds(sounds),
       m_hotkeys(hotkeys), m_prompts(prompts),
-      m_openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
+      m_trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
     InitFrameResources();
     m_iconShown = QIcon(QStringLiteral(":/icons/app176.svg"));
     m_iconHidden = QIcon(QStringLiteral(":/icons/app178.svg"));
@@ -75,6 +76,7 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
                                             Qt::WindowTitleHint);
     m_miniWindow->setObjectName(QStringLiteral("MiniDisplay"));
     m_miniWindow->setWindowTitle(QStringLiteral("Echoloop"));
+    m_miniWindow->installEventFilter(this);
 
     m_trayIcon = new QSystemTrayIcon(m_iconHidden, this);
     m_trayIcon->setToolTip(QStringLiteral("Echoloop"));
@@ -209,11 +211,10 @@ void CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("statusbar"));
     for (int i = 0; i < StatusPane::kCount; ++i) {
-        auto* label = new QLabel(bar);
+        auto* label = new PaneLabel(bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
         label->setAccessibleName(QString::fromUtf8(kPaneNames[i]));
-        label->setMinimumWidth(kPaneSizes[i].width);
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->SetPaneWidth(kPaneSizes[i].width);
         m_panes[i] = label;
         // The path and format panes give way to the hovered item's prompt; the others stay visible.
         if (i <= StatusPane::FormatText) {
@@ -222,7 +223,7 @@ void CMainFrame::BuildStatusBar() {
             bar->addPermanentWidget(label, kPaneSizes[i].stretch ? 1 : 0);
         }
     }
-    m_panes[StatusPane::FilePath]->setText(QString::fromLatin1(kIdleMessage));
+    m_panes[StatusPane::FilePath]->SetFullText(QString::fromLatin1(kIdleMessage));
 }
 
 void CMainFrame::BuildShortcuts() {
@@ -274,8 +275,8 @@ const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int id) {
         {Cmd::HotKeysAllowed, [](CMainFrame& f) { f.ToggleHotKeys(); },
          [](const CMainFrame& f) { return f.m_hotKeysEnabled; }},
         {Cmd::OfficialWebPage,
-         [](CMainFrame& f) { f.m_openUrl(QUrl(f.m_settings.Read(Keys::HelpHomepage))); }, nullptr},
-        {Cmd::PartnerSite, [](CMainFrame& f) { f.m_openUrl(QUrl(f.m_settings.Read(Keys::HelpPartner))); },
+         [](CMainFrame& f) { f.OpenWebPage(QUrl(f.m_settings.Read(Keys::HelpHomepage))); }, nullptr},
+        {Cmd::PartnerSite, [](CMainFrame& f) { f.OpenWebPage(QUrl(f.m_settings.Read(Keys::HelpPartner))); },
          nullptr},
         {Cmd::MoveSettings, [](CMainFrame& f) { f.RunMoveSettings(); }, nullptr},
         {Cmd::About, [](CMainFrame& f) { f.ShowAbout(); }, nullptr},
@@ -399,21 +400,21 @@ void CMainFrame::SetPaneText(int pane, const QString& text) {
     if (pane < 0 || pane >= StatusPane::kCount) {
         return;
     }
-    m_panes[pane]->setText(text);
+    m_panes[pane]->SetFullText(text);
     // A label with a name of its own hides its text from screen readers; they read this instead.
     m_panes[pane]->setAccessibleDescription(text);
 }
 
 QString CMainFrame::PaneText(int pane) const {
-    return pane >= 0 && pane < StatusPane::kCount ? m_panes[pane]->text() : QString();
+    return pane >= 0 && pane < StatusPane::kCount ? m_panes[pane]->FullText() : QString();
 }
 
 void CMainFrame::SetPaneWidth(int pane, int width, bool stretch) {
     if (pane < 0 || pane >= StatusPane::kCount) {
         return;
     }
-    QLabel* label = m_panes[pane];
-    label->setMinimumWidth(width);
+    PaneLabel* label = m_panes[pane];
+    label->SetPaneWidth(width);
     QStatusBar* bar = statusBar();
     bar->removeWidget(label);
     if (pane <= StatusPane::FormatText) {
@@ -449,6 +450,16 @@ void CMainFrame::SetBigIcon(const QIcon& icon) {
 
 bool CMainFrame::HasFocus() const {
     return isActiveWindow() || m_miniWindow->isActiveWindow();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The mini window has no close button, but a window manager may close it all the same: the
+    // main window comes back rather than leaving nothing on the screen.
+    if (watched == m_miniWindow && event->type() == QEvent::Close && m_miniDisplay) {
+        ToggleMiniDisplay();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

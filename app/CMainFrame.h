@@ -22,7 +22,9 @@ class IPrompts;
 class IHotkeyService;
 class IFrameView;
 class CDlgStep;
-class QLabel;
+namespace echoloop::app {
+class PaneLabel;
+}
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -45,8 +47,11 @@ public:
     void SetView(IFrameView* view);
     /// Places and shows the window as the stored VIEW placement says (first run: 772x333 centred).
     void ShowWithPlacement();
-    /// Opens web pages and the user guide; tests replace the desktop's handler.
-    void SetUrlOpener(std::function<void(const QUrl&)> opener) { m_openUrl = std::move(opener); }
+    /// Opens web pages and the user guide (false: nothing could open it); tests replace the
+    /// desktop's handler.
+    void SetUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
+    /// Whether the desktop shows a system tray now; tests replace the platform's answer.
+    void SetTrayProbe(std::function<bool()> probe) { m_trayAvailable = std::move(probe); }
 
     /// Runs command id as its menu item would; false when no target handles it. GUI thread.
     bool RunCommand(int id);
@@ -95,6 +100,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu();
@@ -121,6 +127,11 @@ private:
     void ToggleMiniDisplay();
     void ToggleSplitDisplay();
     void EnterTray();
+    /// Every way into the tray: the window leaves the screen, hotkeys on. Without a tray the
+    /// window is minimised instead, so the window manager can always bring it back.
+    void HideToTray();
+    /// Every way back from the tray or the mini display to the normal window.
+    void ReturnFromTray();
     void MoveBand(bool down);
     void OnWindowUpOrDown(int id);
     void DockToolBar();
@@ -136,13 +147,16 @@ private:
     void ToggleToolBar();
     void ToggleStatusBar();
     void RunMoveSettings();
+    void OpenWebPage(const QUrl& url);
 
     ISettingsStore& m_settings;
     echoloop::engine::ISoundPlayer& m_sounds;
     IHotkeyService& m_hotkeys;
     IPrompts& m_prompts;
     IFrameView* m_view = nullptr;
-    std::function<void(const QUrl&)> m_openUrl;
+    std::function<bool(const QUrl&)> m_openUrl;
+    std::function<bool()> m_trayAvailable;
+    bool m_noTrayTold = false;
 
     QHash<int, QAction*> m_actions;
     QMenu* m_fileMenu = nullptr;
@@ -152,7 +166,7 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     bool m_toolBarWanted = true;
     QWidget* m_miniWindow = nullptr;
-    std::array<QLabel*, echoloop::player::StatusPane::kCount> m_panes{};
+    std::array<echoloop::app::PaneLabel*, echoloop::player::StatusPane::kCount> m_panes{};
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_iconShown;
     QIcon m_iconHidden;

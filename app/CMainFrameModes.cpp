@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "app/core/SplitBand.h"
 #include "app/core/WindowPlacement.h"
 #include "engine/ISoundPlayer.h"
+#include "player/IPrompts.h"
 #include "settings/ISettingsStore.h"
 
 using namespace echoloop::app;
@@ -29,6 +31,7 @@ constexpr int kNormalHeight = 333;
 constexpr int kBeepOnHz = 1500;
 constexpr int kBeepOffHz = 500;
 constexpr int kBeepMs = 100;
+constexpr int kNoTrayMessageMs = 15000;
 } // namespace
 
 QRect CMainFrame::ScreenRect() const {
@@ -88,70 +91,80 @@ void CMainFrame::DockToolBar() {
 
 void CMainFrame::ToggleMiniDisplay() {
     m_miniDisplay = !m_miniDisplay;
-    if (m_miniDisplay) {
-        removeToolBar(m_wndToolBar);
-        if (!m_miniWindow->layout()) {
-            auto* layout = new QVBoxLayout(m_miniWindow);
-            layout->setContentsMargins(0, 0, 0, 0);
-        }
-        m_wndToolBar->setParent(m_miniWindow);
-        m_miniWindow->layout()->addWidget(m_wndToolBar);
-        m_wndToolBar->show();
-        const QRect screenRect = ScreenRect();
-        m_miniWindow->adjustSize();
-        // The window is as tall as the toolbar needs, so it stays on the screen.
-        m_miniWindow->resize(kMiniWidth, m_miniWindow->sizeHint().height());
-        m_miniWindow->move(screenRect.x() + (screenRect.width() - kMiniLeftInset) / 2,
-                           screenRect.y() + screenRect.height() - kMiniBottomInset);
-        m_miniWindow->show();
-        m_miniWindow->raise();
-        hide();
-        SetTrayIcon(m_iconHidden);
-        SetHotKeys(true);
-    } else {
-        show();
-        DockToolBar();
-        raise();
-        activateWindow();
-        SetTrayIcon(m_iconShown);
-        if (!m_splitDisplay) {
-            SetHotKeys(false);
-        }
+    if (!m_miniDisplay) {
+        ReturnFromTray();
+        return;
     }
+    removeToolBar(m_wndToolBar);
+    if (!m_miniWindow->layout()) {
+        auto* layout = new QVBoxLayout(m_miniWindow);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    m_wndToolBar->setParent(m_miniWindow);
+    m_miniWindow->layout()->addWidget(m_wndToolBar);
+    m_wndToolBar->show();
+    const QRect screenRect = ScreenRect();
+    m_miniWindow->adjustSize();
+    // The window is as tall as the toolbar needs, so it stays on the screen.
+    m_miniWindow->resize(kMiniWidth, m_miniWindow->sizeHint().height());
+    m_miniWindow->move(screenRect.x() + (screenRect.width() - kMiniLeftInset) / 2,
+                       screenRect.y() + screenRect.height() - kMiniBottomInset);
+    m_miniWindow->show();
+    m_miniWindow->raise();
+    // The mini window stays on the screen, so the main window may leave it without a tray.
+    hide();
+    SetTrayIcon(m_iconHidden);
+    SetHotKeys(true);
 }
 
 void CMainFrame::EnterTray() {
-    DockToolBar();
-    m_miniDisplay = false;
     if (m_view && m_view->DictationMode()) {
         m_view->CloseDictation();
     }
-    hide();
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    }
+    HideToTray();
+}
+
+void CMainFrame::HideToTray() {
+    DockToolBar();
+    m_miniDisplay = false;
+    if (m_trayAvailable()) {
+        hide();
+    } else {
+        showMinimized();
+        if (!m_noTrayTold) {
+            m_noTrayTold = true;
+            statusBar()->showMessage(QStringLiteral("没有系统托盘：窗口已最小化，可从任务栏恢复。"),
+                                     kNoTrayMessageMs);
+        }
     }
     SetTrayIcon(m_iconHidden);
     SetHotKeys(true);
 }
 
-void CMainFrame::OnTrayLeftButton() {
+void CMainFrame::ReturnFromTray() {
+    DockToolBar();
+    m_miniDisplay = false;
+    if (isMinimized()) {
+        showNormal();
+    }
     show();
     raise();
     activateWindow();
-    DockToolBar();
-    m_miniDisplay = false;
     SetTrayIcon(m_iconShown);
     if (!m_splitDisplay) {
         SetHotKeys(false);
     }
 }
 
+void CMainFrame::OnTrayLeftButton() {
+    ReturnFromTray();
+}
+
 void CMainFrame::OnTrayRightButton() {
-    DockToolBar();
-    m_miniDisplay = false;
-    hide();
-    SetTrayIcon(m_iconHidden);
-    SetHotKeys(true);
+    HideToTray();
 }
 
 void CMainFrame::ToggleSplitDisplay() {
@@ -242,9 +255,20 @@ void CMainFrame::OpenHelp() {
     };
     for (const QString& candidate : candidates) {
         const QFileInfo info(candidate);
-        if (info.isFile()) {
-            m_openUrl(QUrl::fromLocalFile(info.canonicalFilePath()));
-            return;
+        if (!info.isFile()) {
+            continue;
         }
+        const QString path = info.canonicalFilePath();
+        if (!m_openUrl(QUrl::fromLocalFile(path))) {
+            m_prompts.Message(QStringLiteral("没有找到能打开用户指南的程序，请用浏览器打开：\n%1").arg(path));
+        }
+        return;
+    }
+    m_prompts.Message(QStringLiteral("找不到用户指南，它应在：\n%1").arg(QDir::cleanPath(candidates[1])));
+}
+
+void CMainFrame::OpenWebPage(const QUrl& url) {
+    if (!m_openUrl(url)) {
+        m_prompts.Message(QStringLiteral("没有找到浏览器，请自行打开网址：\n%1").arg(url.toString()));
     }
 }

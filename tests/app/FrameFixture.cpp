@@ -24,7 +24,11 @@ void FrameFixture::MakeFrame() {
     }
     m_frame = std::make_unique<CMainFrame>(*m_settings, m_sounds, m_hotkeys, m_prompts);
     m_frame->SetView(&m_view);
-    m_frame->SetUrlOpener([this](const QUrl& url) { m_urls.push_back(url); });
+    m_frame->SetUrlOpener([this](const QUrl& url) {
+        m_urls.push_back(url);
+        return m_urlOpens;
+    });
+    m_frame->SetTrayProbe([this] { return m_trayAvailable; });
 }
 
 } // namespace echoloop::test

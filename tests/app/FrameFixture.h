@@ -111,6 +111,8 @@ protected:
     echoloop::app::NullHotkeyService m_hotkeys;
     FakeView m_view;
     std::vector<QUrl> m_urls;
+    bool m_urlOpens = true;      // what the desktop's handler answers
+    bool m_trayAvailable = true; // whether the desktop shows a system tray
     std::unique_ptr<CMainFrame> m_frame;
 };
 

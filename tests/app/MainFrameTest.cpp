@@ -1,5 +1,8 @@
+#include <functional>
+
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -130,15 +133,67 @@ TEST_F(FrameFixture, StatusBarHasFivePanesAndStartsReady) {
     for (int i = 0; i < 5; ++i) {
         auto* pane = m_frame->statusBar()->findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
         ASSERT_NE(pane, nullptr) << i;
-        EXPECT_EQ(pane->minimumWidth(), widths[i]) << i;
+        EXPECT_EQ(pane->sizeHint().width(), widths[i]) << i;
         EXPECT_FALSE(pane->accessibleName().isEmpty());
     }
     EXPECT_EQ(m_frame->PaneText(0), QStringLiteral("Ready"));
     m_frame->SetPaneText(4, QStringLiteral("播放"));
     m_frame->SetPaneWidth(3, 90, true);
     EXPECT_EQ(m_frame->PaneText(4), QStringLiteral("播放"));
-    EXPECT_EQ(m_frame->statusBar()->findChild<QLabel*>(QStringLiteral("pane3"))->minimumWidth(), 90);
+    EXPECT_EQ(m_frame->statusBar()->findChild<QLabel*>(QStringLiteral("pane3"))->sizeHint().width(), 90);
     EXPECT_EQ(m_frame->PaneText(5), QString());
+}
+
+TEST_F(FrameFixture, NarrowPanesCutTheirTextsShowThemWholeAsTooltipsAndNeverOverlap) {
+    MakeFrame();
+    const QString texts[] = {"/home/learner/lessons/a rather long folder name/lesson 12.mp3",
+                             "MPEG-1 Layer 3; 44100 Hz; stereo; 128 kbps", "nSamples: 441000",
+                             "Time: 10.00 s", "播放"};
+    for (int i = 0; i < 5; ++i) {
+        m_frame->SetPaneText(i, texts[i]);
+    }
+    for (const int width : {772, 420, 200}) {
+        m_frame->resize(width, 300);
+        m_frame->show();
+        QApplication::processEvents();
+        int right = -1;
+        for (int i = 0; i < 5; ++i) {
+            auto* pane = m_frame->statusBar()->findChild<QLabel*>(QStringLiteral("pane%1").arg(i));
+            EXPECT_GE(pane->x(), right) << "pane " << i << " at width " << width;
+            EXPECT_LE(pane->x() + pane->width(), m_frame->statusBar()->width()) << i;
+            right = pane->x() + pane->width();
+            EXPECT_EQ(m_frame->PaneText(i), texts[i]);
+            const bool whole = pane->text() == texts[i];
+            EXPECT_EQ(pane->toolTip(), whole ? QString() : texts[i]) << i;
+            if (!whole) {
+                EXPECT_TRUE(pane->text().contains(QStringLiteral("…"))) << i;
+            }
+        }
+        if (width == 200) {
+            EXPECT_NE(m_frame->statusBar()->findChild<QLabel*>("pane0")->text(), texts[0]);
+        }
+    }
+    m_frame->hide();
+}
+
+TEST_F(FrameFixture, CheckMarksOfMenusNeverOpenedFollowTheHandlers) {
+    m_view.handled = {30008, 32799};
+    m_view.checked = {32799};
+    MakeFrame();
+    m_frame->show();
+    // The initial marks of the menu resource say checked; the handlers say otherwise.
+    const auto settled = [this] {
+        return !m_frame->CommandAction(30010)->isChecked() && !m_frame->CommandAction(30008)->isChecked() &&
+               !m_frame->CommandAction(30018)->isEnabled();
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!settled() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    EXPECT_TRUE(settled());
+    EXPECT_TRUE(m_frame->CommandAction(32799)->isChecked());
+    m_frame->hide();
 }
 
 TEST_F(FrameFixture, CommandsGoToTheFrameThenTheViewAndUnhandledOnesAreDisabled) {
@@ -261,6 +316,61 @@ TEST_F(FrameFixture, TrayHidesAndTheTrayButtonsRestoreAndHide) {
     m_frame->OnTrayRightButton();
     EXPECT_FALSE(m_frame->isVisible());
     EXPECT_TRUE(m_frame->m_hotKeysEnabled);
+}
+
+TEST_F(FrameFixture, WithoutATrayEveryWayIntoItMinimisesTheWindowAndSaysSoOnce) {
+    m_trayAvailable = false;
+    MakeFrame();
+    m_frame->ShowWithPlacement();
+    const std::function<void()> ways[] = {[this] { m_frame->RunCommand(30011); },
+                                          [this] { m_frame->OnTrayRightButton(); },
+                                          [this] {
+                                              m_frame->RunCommand(30003);
+                                              m_frame->RunCommand(30011);
+                                          }};
+    int way = 0;
+    for (const auto& enterTray : ways) {
+        m_frame->statusBar()->clearMessage();
+        enterTray();
+        EXPECT_TRUE(m_frame->isVisible()) << way;
+        EXPECT_TRUE(m_frame->isMinimized()) << way;
+        EXPECT_TRUE(m_frame->m_hotKeysEnabled) << way;
+        EXPECT_EQ(m_frame->statusBar()->currentMessage().contains("没有系统托盘"), way == 0) << way;
+        m_frame->OnTrayLeftButton();
+        EXPECT_FALSE(m_frame->isMinimized()) << way;
+        EXPECT_TRUE(m_frame->isVisible()) << way;
+        ++way;
+    }
+}
+
+TEST_F(FrameFixture, ClosingTheMiniWindowBringsTheMainWindowBack) {
+    MakeFrame();
+    m_frame->ShowWithPlacement();
+    m_frame->RunCommand(30003);
+    ASSERT_FALSE(m_frame->isVisible());
+    m_frame->MiniWindow()->close();
+    EXPECT_FALSE(m_frame->m_miniDisplay);
+    EXPECT_TRUE(m_frame->isVisible());
+    EXPECT_FALSE(m_frame->MiniWindow()->isVisible());
+    EXPECT_EQ(m_frame->ToolBar()->window(), m_frame.get());
+}
+
+TEST_F(FrameFixture, HelpAndWebPagesSayWhatToOpenWhenNothingOpensThem) {
+    m_urlOpens = false;
+    MakeFrame();
+    const std::pair<int, QString> cases[] = {
+        {32925, "https://echoloop.example.org/"}, {32973, "https://"}, {30020, "user-guide.html"}};
+    for (const auto& [command, named] : cases) {
+        m_prompts.messages.clear();
+        m_frame->RunCommand(command);
+        ASSERT_EQ(m_prompts.messages.size(), 1) << command;
+        EXPECT_TRUE(m_prompts.messages[0].contains(named))
+            << command << " " << m_prompts.messages[0].toStdString();
+    }
+    m_urlOpens = true;
+    m_prompts.messages.clear();
+    m_frame->RunCommand(32925);
+    EXPECT_TRUE(m_prompts.messages.isEmpty());
 }
 
 TEST_F(FrameFixture, RecentFilesAreKeptStoredAndOpenedThroughTheView) {

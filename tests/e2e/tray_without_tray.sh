@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# With no system tray (a bare X display: no window manager, no tray), the tray key F7 must not
+# take the window out of reach: the window is minimised, not withdrawn, so with no window manager
+# to iconify it it stays on the screen, and the program still answers its menu and quits cleanly.
+#
+#   tray_without_tray.sh PATH/TO/echoloop
+set -u
+prog=${1:?usage: tray_without_tray.sh PATH/TO/echoloop}
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "tray: $tool is missing" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb='' app=''
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "tray: $*" >&2; [[ -f $work/log ]] && cat "$work/log" >&2; exit 1; }
+
+d=70
+while [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]]; do d=$((d + 1)); done
+Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$d ]] && break; sleep 0.1; done
+export DISPLAY=":$d" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" ECHOLOOP_AUDIO=null
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$prog" >"$work/log" 2>&1 &
+app=$!
+wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Echoloop$' | head -n1)
+[[ -n $wid ]] || fail "no window appeared"
+sleep 1
+
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+sleep 0.3
+xdotool key F7
+sleep 1.5
+kill -0 "$app" 2>/dev/null || fail "the program ended after F7"
+# Withdrawn (hidden) would be unmapped: only a mapped window is found with --onlyvisible.
+xdotool search --onlyvisible --pid "$app" --name '^Echoloop$' | grep -qx "$wid" ||
+  fail "after F7 the window is gone from the screen"
+
+# The window is still the program's: its menu quits it, and cleanly.
+xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+sleep 0.5
+xdotool key alt+f
+sleep 0.7
+xdotool key Up
+sleep 0.3
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "the program did not quit through its menu after F7"
+wait "$app"
+rc=$?
+app=''
+((rc == 0)) || fail "the program ended with status $rc"
+echo "tray: ok"
