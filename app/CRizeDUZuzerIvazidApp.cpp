@@ -9,6 +9,7 @@
 #include "app/CMainFrame.h"
 #include "app/NullHotkeyService.h"
 #include "app/QtPrompts.h"
+#include "app/UiTranslations.h"
 #include "app/ViewBridge.h"
 #include "engine/EngineContext.h"
 #include "engine/EngineError.h"
@@ -24,6 +25,7 @@ CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplicat
     setOrganizationName(QStringLiteral("echoloop"));
     // The window may sit in the tray or in mini display with nothing shown; closing the frame ends it.
     setQuitOnLastWindowClosed(false);
+    m_translations = std::make_unique<echoloop::app::UiTranslations>(*this);
 }
 
 CRizeDUZuzerIvazidApp::~CRizeDUZuzerIvazidApp() {

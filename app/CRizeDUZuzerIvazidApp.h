@@ -17,7 +17,8 @@ class EngineContext;
 }
 namespace echoloop::app {
 class ViewBridge;
-}
+class UiTranslations;
+} // namespace echoloop::app
 
 // The application object: reads the command line, owns the settings store, the engine, the
 // prompts and the main frame with its view, and reports errors that escape a command handler.
@@ -50,6 +51,7 @@ private:
     void ShowError(const QString& text);
 
     CRizeDUZuzerIvazidDoc m_doc;
+    std::unique_ptr<echoloop::app::UiTranslations> m_translations;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<echoloop::engine::EngineContext> m_engine;
     std::unique_ptr<QtPrompts> m_prompts;

@@ -30,8 +30,8 @@ constexpr qint64 kCdaSize = 44;
 constexpr int kTrackOffset = 22;
 constexpr int kFramesPerSector = CDIO_CD_FRAMESIZE_RAW / 4;
 
-std::string Quoted(const QString& path) {
-    return "\"" + path.toStdString() + "\"";
+QString Quoted(const QString& path) {
+    return QStringLiteral("\"%1\"").arg(path);
 }
 
 void QuietLog(cdio_log_level_t, const char*) {}
@@ -56,17 +56,17 @@ bool IsImage(const QString& device) {
 int CdTrackReader::ReadTrackNumber(const QString& cdaPath) {
     QFile file(cdaPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EngineError("Cannot read the file " + Quoted(cdaPath) + ": " +
-                          file.errorString().toStdString());
+        throw EngineError(
+            EngineError::tr("Cannot read the file %1: %2").arg(Quoted(cdaPath), file.errorString()));
     }
     const QByteArray bytes = file.read(kCdaSize);
     if (bytes.size() != kCdaSize || !bytes.startsWith("RIFF") || bytes.mid(8, 8) != "CDDAfmt ") {
-        throw EngineError("The file " + Quoted(cdaPath) + " is not an audio CD track.");
+        throw EngineError(EngineError::tr("The file %1 is not an audio CD track.").arg(Quoted(cdaPath)));
     }
     const auto* raw = reinterpret_cast<const unsigned char*>(bytes.constData());
     const int track = raw[kTrackOffset] | (raw[kTrackOffset + 1] << 8);
     if (track < 1 || track > CDIO_CD_MAX_TRACKS) {
-        throw EngineError("The file " + Quoted(cdaPath) + " names no valid CD track.");
+        throw EngineError(EngineError::tr("The file %1 names no valid CD track.").arg(Quoted(cdaPath)));
     }
     return track;
 }
@@ -89,15 +89,16 @@ DecodedMedia CdTrackReader::Decode(DecodeMonitor& monitor) const {
                                                   ? cdio_open(nullptr, DRIVER_DEVICE)
                                                   : cdio_open(deviceName.constData(), DRIVER_UNKNOWN));
     if (!cdio) {
-        throw EngineError(device.isEmpty()
-                              ? "No CD drive with a disc was found to read " + Quoted(m_cdaPath) + "."
-                              : "Cannot open the CD " + Quoted(device) + " to read " + Quoted(m_cdaPath) +
-                                    ".");
+        throw EngineError(
+            device.isEmpty()
+                ? EngineError::tr("No CD drive with a disc was found to read %1.").arg(Quoted(m_cdaPath))
+                : EngineError::tr("Cannot open the CD %1 to read %2.")
+                      .arg(Quoted(device), Quoted(m_cdaPath)));
     }
     std::unique_ptr<cdrom_drive_t, DriveDeleter> drive(
         cdio_cddap_identify_cdio(cdio.get(), CDDA_MESSAGE_FORGETIT, nullptr));
     if (!drive) {
-        throw EngineError("The CD in " + Quoted(device) + " cannot be read as an audio CD.");
+        throw EngineError(EngineError::tr("The CD in %1 cannot be read as an audio CD.").arg(Quoted(device)));
     }
     cdio.release(); // the drive owns it now
     if (IsImage(device)) {
@@ -106,21 +107,22 @@ DecodedMedia CdTrackReader::Decode(DecodeMonitor& monitor) const {
         drive->bigendianp = 0;
     }
     if (cdio_cddap_open(drive.get()) != 0) {
-        throw EngineError("The disc cannot be read as an audio CD.");
+        throw EngineError(EngineError::tr("The disc cannot be read as an audio CD."));
     }
     if (track > cdio_cddap_tracks(drive.get()) || !cdio_cddap_track_audiop(drive.get(), track)) {
-        throw EngineError("The disc has no audio track " + std::to_string(track) + " (named by " +
-                          Quoted(m_cdaPath) + ").");
+        throw EngineError(EngineError::tr("The disc has no audio track %1 (named by %2).")
+                              .arg(track)
+                              .arg(Quoted(m_cdaPath)));
     }
     const lsn_t first = cdio_cddap_track_firstsector(drive.get(), track);
     const lsn_t last = cdio_cddap_track_lastsector(drive.get(), track);
     if (first < 0 || last < first) {
-        throw EngineError("The disc's track " + std::to_string(track) + " cannot be read.");
+        throw EngineError(EngineError::tr("The disc's track %1 cannot be read.").arg(track));
     }
 
     std::unique_ptr<cdrom_paranoia_t, ParanoiaDeleter> paranoia(cdio_paranoia_init(drive.get()));
     if (!paranoia) {
-        throw EngineError("Out of memory while reading the CD.");
+        throw EngineError(EngineError::tr("Out of memory while reading the CD."));
     }
     cdio_paranoia_modeset(paranoia.get(), PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
     cdio_paranoia_seek(paranoia.get(), first, SEEK_SET);
@@ -131,7 +133,7 @@ DecodedMedia CdTrackReader::Decode(DecodeMonitor& monitor) const {
         monitor.CheckCancel();
         const int16_t* samples = cdio_paranoia_read(paranoia.get(), nullptr);
         if (!samples) {
-            throw EngineError("Reading track " + std::to_string(track) + " from the CD failed.");
+            throw EngineError(EngineError::tr("Reading track %1 from the CD failed.").arg(track));
         }
         writer.Append(samples, kFramesPerSector);
         monitor.Report(done + 1, sectors);

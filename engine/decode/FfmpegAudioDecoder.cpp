@@ -14,8 +14,8 @@ namespace echoloop::engine {
 
 namespace {
 
-std::string Quoted(const QString& fileName) {
-    return "\"" + fileName.toStdString() + "\"";
+QString Quoted(const QString& fileName) {
+    return QStringLiteral("\"%1\"").arg(fileName);
 }
 
 bool IsMpegAudio(AVCodecID id) {
@@ -41,13 +41,14 @@ FfmpegAudioDecoder::FfmpegAudioDecoder(const AVCodecParameters* params, const QS
     const AVCodec* codec = avcodec_find_decoder(params->codec_id);
     if (!codec) {
         const char* name = avcodec_get_name(params->codec_id);
-        throw EngineError("The file " + Quoted(fileName) + " uses an audio format that cannot be decoded (" +
-                          name + ").");
+        throw EngineError(EngineError::tr("The file %1 uses an audio format that cannot be decoded (%2).")
+                              .arg(Quoted(fileName), QString::fromUtf8(name)));
     }
     m_codec.reset(avcodec_alloc_context3(codec));
     if (!m_codec || !m_frame || avcodec_parameters_to_context(m_codec.get(), params) < 0 ||
         avcodec_open2(m_codec.get(), codec, nullptr) < 0) {
-        throw EngineError("Cannot start decoding " + Quoted(fileName) + ": its audio format is damaged.");
+        throw EngineError(
+            EngineError::tr("Cannot start decoding %1: its audio format is damaged.").arg(Quoted(fileName)));
     }
 }
 
@@ -59,7 +60,7 @@ void FfmpegAudioDecoder::Decode(const AVPacket* packet) {
     TrackBitRate(packet);
     // A damaged packet is skipped: the rest of the file is still worth hearing.
     if (avcodec_send_packet(m_codec.get(), packet) == AVERROR(ENOMEM)) {
-        throw EngineError("Out of memory while decoding " + Quoted(m_fileName) + ".");
+        throw EngineError(EngineError::tr("Out of memory while decoding %1.").arg(Quoted(m_fileName)));
     }
     ReceiveFrames();
 }
@@ -152,7 +153,7 @@ void FfmpegAudioDecoder::Consume(const AVFrame* frame) {
     const int got = swr_convert(m_resampler.get(), &out, capacity,
                                 const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
     if (got < 0) {
-        throw EngineError("Cannot convert the samples of " + Quoted(m_fileName) + ".");
+        throw EngineError(EngineError::tr("Cannot convert the samples of %1.").arg(Quoted(m_fileName)));
     }
     m_writer->Append(m_out.data(), static_cast<uint64_t>(got));
 }
@@ -174,7 +175,7 @@ void FfmpegAudioDecoder::ConfigureResampler(const AVFrame* frame) {
     m_resampler.reset(raw);
     if (made < 0 || swr_init(m_resampler.get()) < 0) {
         av_channel_layout_uninit(&inLayout);
-        throw EngineError("Cannot convert the samples of " + Quoted(m_fileName) + ".");
+        throw EngineError(EngineError::tr("Cannot convert the samples of %1.").arg(Quoted(m_fileName)));
     }
     av_channel_layout_uninit(&m_inLayout);
     m_inLayout = inLayout;

@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kProtocols = "file";
 constexpr const char* kContainers = "mp3,wav,w64,ogg,asf,aac,flac";
 
-std::string Quoted(const QString& path) {
-    return "\"" + path.toStdString() + "\"";
+QString Quoted(const QString& path) {
+    return QStringLiteral("\"%1\"").arg(path);
 }
 
 QString Title(const AVFormatContext* format, const AVStream* stream) {
@@ -39,7 +39,7 @@ QString Title(const AVFormatContext* format, const AVStream* stream) {
 FormatHandle OpenContainer(const QString& path) {
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) {
-        throw EngineError("Out of memory while opening " + Quoted(path) + ".");
+        throw EngineError(EngineError::tr("Out of memory while opening %1.").arg(Quoted(path)));
     }
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
@@ -49,8 +49,9 @@ FormatHandle OpenContainer(const QString& path) {
     const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0) {
-        throw EngineError("The file " + Quoted(path) +
-                          " is not an audio file that can be played, or it is damaged.");
+        throw EngineError(
+            EngineError::tr("The file %1 is not an audio file that can be played, or it is damaged.")
+                .arg(Quoted(path)));
     }
     FormatHandle format(raw);
     avformat_find_stream_info(format.get(), nullptr);
@@ -78,7 +79,7 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     FormatHandle format = OpenContainer(m_path);
     const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0) {
-        throw EngineError("The file " + Quoted(m_path) + " contains no audio.");
+        throw EngineError(EngineError::tr("The file %1 contains no audio.").arg(Quoted(m_path)));
     }
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         if (static_cast<int>(i) != index) {
@@ -94,7 +95,7 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     const int64_t size = avio_size(format->pb);
     PacketHandle packet(av_packet_alloc());
     if (!packet) {
-        throw EngineError("Out of memory while opening " + Quoted(m_path) + ".");
+        throw EngineError(EngineError::tr("Out of memory while opening %1.").arg(Quoted(m_path)));
     }
     // A read error ends the stream: a truncated file still gives what it holds.
     while (av_read_frame(format.get(), packet.get()) >= 0) {
@@ -111,7 +112,8 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     monitor.CheckCancel();
     MappedPcmWriter* writer = decoder.Writer();
     if (!writer || writer->Frames() == 0) {
-        throw EngineError("The file " + Quoted(m_path) + " contains no audio that can be decoded.");
+        throw EngineError(
+            EngineError::tr("The file %1 contains no audio that can be decoded.").arg(Quoted(m_path)));
     }
 
     DecodedMedia media;

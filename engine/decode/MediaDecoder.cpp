@@ -18,8 +18,8 @@ namespace echoloop::engine {
 
 namespace {
 
-std::string Quoted(const QString& path) {
-    return "\"" + path.toStdString() + "\"";
+QString Quoted(const QString& path) {
+    return QStringLiteral("\"%1\"").arg(path);
 }
 
 QString CacheDir(const DecodeOptions& options) {
@@ -34,19 +34,19 @@ QString CacheDir(const DecodeOptions& options) {
 void CheckReadableFile(const QString& path) {
     const QFileInfo info(path);
     if (path.isEmpty()) {
-        throw EngineError("No file name was given.");
+        throw EngineError(EngineError::tr("No file name was given."));
     }
     if (!info.exists()) {
-        throw EngineError("The file " + Quoted(path) + " does not exist.");
+        throw EngineError(EngineError::tr("The file %1 does not exist.").arg(Quoted(path)));
     }
     if (info.isDir()) {
-        throw EngineError(Quoted(path) + " is a folder, not an audio file.");
+        throw EngineError(EngineError::tr("%1 is a folder, not an audio file.").arg(Quoted(path)));
     }
     if (!info.isReadable()) {
-        throw EngineError("The file " + Quoted(path) + " cannot be read (no permission).");
+        throw EngineError(EngineError::tr("The file %1 cannot be read (no permission).").arg(Quoted(path)));
     }
     if (info.size() == 0) {
-        throw EngineError("The file " + Quoted(path) + " is empty.");
+        throw EngineError(EngineError::tr("The file %1 is empty.").arg(Quoted(path)));
     }
 }
 
@@ -70,9 +70,9 @@ DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options) 
     if (kContainerSuffixes.contains(suffix)) {
         return FfmpegFileDecoder(path, cacheDir).Decode(monitor);
     }
-    throw EngineError(
-        "The file " + Quoted(path) +
-        " is of a kind that cannot be opened. Supported kinds: mp3, mp2, mpa, wav, ogg, wma, vox, cda.");
+    throw EngineError(EngineError::tr("The file %1 is of a kind that cannot be opened. Supported kinds: mp3, "
+                                      "mp2, mpa, wav, ogg, wma, vox, cda.")
+                          .arg(Quoted(path)));
 }
 
 } // namespace echoloop::engine

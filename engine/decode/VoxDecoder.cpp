@@ -23,15 +23,15 @@ struct ParametersDeleter {
 } // namespace
 
 DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
-    const std::string quoted = "\"" + m_path.toStdString() + "\"";
+    const QString quoted = QStringLiteral("\"%1\"").arg(m_path);
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw EngineError("Cannot read the file " + quoted + ": " + file.errorString().toStdString());
+        throw EngineError(EngineError::tr("Cannot read the file %1: %2").arg(quoted, file.errorString()));
     }
     std::unique_ptr<AVCodecParameters, ParametersDeleter> params(avcodec_parameters_alloc());
     PacketHandle packet(av_packet_alloc());
     if (!params || !packet) {
-        throw EngineError("Out of memory while opening " + quoted + ".");
+        throw EngineError(EngineError::tr("Out of memory while opening %1.").arg(quoted));
     }
     params->codec_type = AVMEDIA_TYPE_AUDIO;
     params->codec_id = AV_CODEC_ID_ADPCM_IMA_OKI;
@@ -43,7 +43,7 @@ DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
     for (;;) {
         monitor.CheckCancel();
         if (av_new_packet(packet.get(), static_cast<int>(kChunkBytes)) < 0) {
-            throw EngineError("Out of memory while opening " + quoted + ".");
+            throw EngineError(EngineError::tr("Out of memory while opening %1.").arg(quoted));
         }
         const qint64 got = file.read(reinterpret_cast<char*>(packet->data), kChunkBytes);
         if (got <= 0) {
@@ -58,7 +58,7 @@ DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
     decoder.Flush();
     MappedPcmWriter* writer = decoder.Writer();
     if (!writer || writer->Frames() == 0) {
-        throw EngineError("The file " + quoted + " contains no audio that can be decoded.");
+        throw EngineError(EngineError::tr("The file %1 contains no audio that can be decoded.").arg(quoted));
     }
 
     DecodedMedia media;

@@ -44,13 +44,13 @@ PcmPtr SoundPlayer::Resource(const QString& name) {
     }
     QFile resource(ResourcePath(name));
     if (name.isEmpty() || !resource.open(QIODevice::ReadOnly)) {
-        throw EngineError("Unknown sound: " + name.toStdString());
+        throw EngineError(EngineError::tr("Unknown sound: %1").arg(name));
     }
 
     // The decoder reads files, so the embedded bytes go through a temporary copy.
     QTemporaryFile copy(QDir::tempPath() + QStringLiteral("/echoloop-sound-XXXXXX.wav"));
     if (!copy.open() || copy.write(resource.readAll()) < 0 || !copy.flush()) {
-        throw EngineError("Cannot prepare the sound " + name.toStdString() + ".");
+        throw EngineError(EngineError::tr("Cannot prepare the sound %1.").arg(name));
     }
     DecodeOptions options;
     options.cacheDir = m_cacheDir;
@@ -62,7 +62,7 @@ PcmPtr SoundPlayer::Resource(const QString& name) {
 void SoundPlayer::PlayResource(const QString& name) {
     if (!m_device.RunsOnItsOwn()) {
         if (name.isEmpty() || !QFile::exists(ResourcePath(name))) {
-            throw EngineError("Unknown sound: " + name.toStdString());
+            throw EngineError(EngineError::tr("Unknown sound: %1").arg(name));
         }
         return;
     }

@@ -80,7 +80,7 @@ void AudioEditor::Open(const QString& path, int) {
         m_openObserver->OnOpenDone();
     }
     if (!media.pcm) {
-        throw EngineError("The file could not be decoded: " + path.toStdString());
+        throw EngineError(EngineError::tr("The file could not be decoded: %1").arg(path));
     }
 
     const TransportState was = m_transport->State();
@@ -111,11 +111,10 @@ void AudioEditor::Close() {
 
 void AudioEditor::SetFormat(int rate, int channels) {
     if (Length() > 0) {
-        throw EngineError("The format of audio that is already there cannot be changed.");
+        throw EngineError(EngineError::tr("The format of audio that is already there cannot be changed."));
     }
     if (rate < 1000 || rate > 384000 || channels < 1 || channels > 2) {
-        throw EngineError("Unsupported format: " + std::to_string(rate) + " Hz, " + std::to_string(channels) +
-                          " channels.");
+        throw EngineError(EngineError::tr("Unsupported format: %1 Hz, %2 channels.").arg(rate).arg(channels));
     }
     Stop();
     m_content = std::make_shared<HeapPcm>(rate, channels);
@@ -367,7 +366,7 @@ void AudioEditor::ReplaceContent(PcmPtr pcm) {
 
 void AudioEditor::RequireNotRecording() const {
     if (m_transport->State() == TransportState::Recording) {
-        throw EngineError("The audio cannot be edited while recording.");
+        throw EngineError(EngineError::tr("The audio cannot be edited while recording."));
     }
 }
 
@@ -387,7 +386,7 @@ void AudioEditor::ZoomOut() {
 
 int AudioEditor::SetVisualization(int kind) {
     if (kind != 0 && kind != 1) {
-        throw EngineError("Unknown display kind " + std::to_string(kind) + ".");
+        throw EngineError(EngineError::tr("Unknown display kind %1.").arg(kind));
     }
     m_visualization = kind;
     if (m_display) {

@@ -10,7 +10,7 @@ namespace echoloop::engine {
 
 void Effects::SetTempo(float percent) {
     if (!std::isfinite(percent) || percent <= 0.0f) {
-        throw EngineError("The tempo must be a positive percentage.");
+        throw EngineError(EngineError::tr("The tempo must be a positive percentage."));
     }
     if (percent == 100.0f) {
         return;
@@ -31,7 +31,7 @@ void Effects::SetTempo(float percent) {
 
 void Effects::InsertSilence(int ms) {
     if (ms < 0) {
-        throw EngineError("A silence cannot be shorter than nothing.");
+        throw EngineError(EngineError::tr("A silence cannot be shorter than nothing."));
     }
     m_editor.RequireNotRecording();
     Selection& selection = m_editor.SelectionState();

@@ -18,8 +18,7 @@ int RegionList::AddRegion(uint32_t start, uint32_t length, const QString& label1
 
 void RegionList::CheckNumber(int n) const {
     if (n < 1 || n > GetCount()) {
-        throw EngineError("Region " + std::to_string(n) + " does not exist (there are " +
-                          std::to_string(GetCount()) + ").");
+        throw EngineError(EngineError::tr("Region %1 does not exist (there are %2).").arg(n).arg(GetCount()));
     }
 }
 
@@ -30,7 +29,7 @@ void RegionList::SetCurrent(int n) {
 
 void RegionList::SetCurrentLength(uint32_t length) {
     if (m_current == 0) {
-        throw EngineError("No region is current.");
+        throw EngineError(EngineError::tr("No region is current."));
     }
     m_regions[size_t(m_current - 1)].region.length = length;
     m_changed();
@@ -38,7 +37,7 @@ void RegionList::SetCurrentLength(uint32_t length) {
 
 void RegionList::DeleteRegion() {
     if (m_current == 0) {
-        throw EngineError("No region is current.");
+        throw EngineError(EngineError::tr("No region is current."));
     }
     m_regions.erase(m_regions.begin() + (m_current - 1));
     // Deleting twice in a row must name the region again rather than hit its successor.

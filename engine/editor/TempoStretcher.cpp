@@ -44,7 +44,7 @@ std::vector<int16_t> StretchTempo(const int16_t* samples, uint64_t frames, int r
         return std::vector<int16_t>(samples, samples + count);
     }
     if (!(percent > 0.0f) || !std::isfinite(percent) || rate <= 0 || channels < 1 || channels > 2) {
-        throw EngineError("Cannot change the speed to " + std::to_string(percent) + " %.");
+        throw EngineError(EngineError::tr("Cannot change the speed to %1 %.").arg(percent));
     }
 
     soundtouch::SoundTouch stretcher;

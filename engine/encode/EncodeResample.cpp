@@ -35,7 +35,7 @@ std::vector<int16_t> ResampleForEncoding(const int16_t* samples, uint64_t frames
     SwrContext* raw = nullptr;
     if (swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, outRate, &inLayout, AV_SAMPLE_FMT_S16, rate,
                             0, nullptr) < 0) {
-        throw EngineError("Cannot set up the audio resampler.");
+        throw EngineError(EngineError::tr("Cannot set up the audio resampler."));
     }
     std::unique_ptr<SwrContext, SwrDeleter> swr(raw);
     // A plain mean for stereo to mono and a plain copy for mono to stereo: the resampler's default
@@ -46,7 +46,7 @@ std::vector<int16_t> ResampleForEncoding(const int16_t* samples, uint64_t frames
         swr_set_matrix(swr.get(), channels == 2 ? down : up, channels);
     }
     if (swr_init(swr.get()) < 0) {
-        throw EngineError("Cannot set up the audio resampler.");
+        throw EngineError(EngineError::tr("Cannot set up the audio resampler."));
     }
 
     std::vector<int16_t> out;
@@ -59,7 +59,7 @@ std::vector<int16_t> ResampleForEncoding(const int16_t* samples, uint64_t frames
         const auto* src = reinterpret_cast<const uint8_t*>(in);
         const int got = swr_convert(swr.get(), &dst, room, in ? &src : nullptr, inFrames);
         if (got < 0) {
-            throw EngineError("Audio resampling failed.");
+            throw EngineError(EngineError::tr("Audio resampling failed."));
         }
         out.resize(used + static_cast<size_t>(got) * outChannels);
     };

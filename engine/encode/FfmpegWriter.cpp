@@ -59,7 +59,9 @@ std::string avError(int code) {
 
 void check(int code, const char* what) {
     if (code < 0) {
-        throw EngineError(std::string(what) + ": " + avError(code));
+        // what is one of the literal step names below; the .ts carries their Chinese texts.
+        throw EngineError(
+            QStringLiteral("%1: %2").arg(EngineError::tr(what), QString::fromUtf8(avError(code))));
     }
 }
 
@@ -107,8 +109,9 @@ public:
         : m_inChannels(channels) {
         const AVCodec* codec = findEncoder(kind);
         if (!codec) {
-            throw EngineError(kind == FfmpegKind::Wma ? "No WMA encoder is available."
-                                                      : "No Ogg Vorbis encoder is available.");
+            throw EngineError(kind == FfmpegKind::Wma
+                                  ? EngineError::tr("No WMA encoder is available.")
+                                  : EngineError::tr("No Ogg Vorbis encoder is available."));
         }
         const int outRate = kind == FfmpegKind::Wma ? std::min(rate, kWmaMaxRate) : rate;
         AVFormatContext* format = nullptr;
@@ -140,7 +143,7 @@ public:
         const int got = swr_convert(m_swr.get(), planes, room, samples ? &in : nullptr, frames);
         check(got, "Audio conversion failed");
         if (got > 0 && av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void**>(planes), got) < got) {
-            throw EngineError("Out of memory");
+            throw EngineError(EngineError::tr("Out of memory"));
         }
         drainFifo(false);
     }
@@ -162,7 +165,7 @@ private:
     void openCodec(const AVCodec* codec, FfmpegKind kind, int rate, int channels) {
         m_codec.reset(avcodec_alloc_context3(codec));
         if (!m_codec) {
-            throw EngineError("Out of memory");
+            throw EngineError(EngineError::tr("Out of memory"));
         }
         m_codec->sample_rate = rate;
         av_channel_layout_default(&m_codec->ch_layout, channels);
@@ -190,19 +193,19 @@ private:
     void openStream(QIODevice& out, const QString& title) {
         auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
         if (!buffer) {
-            throw EngineError("Out of memory");
+            throw EngineError(EngineError::tr("Out of memory"));
         }
         m_io.reset(avio_alloc_context(buffer, kIoBufferSize, 1, &out, nullptr, writePacket, seekDevice));
         if (!m_io) {
             av_free(buffer);
-            throw EngineError("Out of memory");
+            throw EngineError(EngineError::tr("Out of memory"));
         }
         m_format->pb = m_io.get();
         m_format->flags |= AVFMT_FLAG_CUSTOM_IO;
 
         m_stream = avformat_new_stream(m_format.get(), nullptr);
         if (!m_stream) {
-            throw EngineError("Out of memory");
+            throw EngineError(EngineError::tr("Out of memory"));
         }
         m_stream->time_base = m_codec->time_base;
         check(avcodec_parameters_from_context(m_stream->codecpar, m_codec.get()), "Cannot set up the stream");
@@ -228,7 +231,7 @@ private:
         m_frame.reset(av_frame_alloc());
         m_packet.reset(av_packet_alloc());
         if (!m_fifo || !m_frame || !m_packet) {
-            throw EngineError("Out of memory");
+            throw EngineError(EngineError::tr("Out of memory"));
         }
     }
 
@@ -247,7 +250,7 @@ private:
                                    m_codec->sample_fmt);
             if (av_audio_fifo_read(m_fifo.get(), reinterpret_cast<void**>(m_frame->data), available) <
                 available) {
-                throw EngineError("Audio conversion failed");
+                throw EngineError(EngineError::tr("Audio conversion failed"));
             }
             m_frame->pts = m_nextPts;
             m_nextPts += m_frame->nb_samples;

@@ -21,7 +21,7 @@ void writeVox(QIODevice& out, const int16_t* samples, uint64_t frames, int rate,
     const std::vector<uint8_t> bytes = EncodeVox(mono.data(), mono.size());
     const auto size = static_cast<qint64>(bytes.size());
     if (out.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        throw EngineError("Writing the VOX file failed: " + out.errorString().toStdString());
+        throw EngineError(EngineError::tr("Writing the VOX file failed: %1").arg(out.errorString()));
     }
 }
 
@@ -44,19 +44,21 @@ void writeByKind(QIODevice& out, const QString& kind, const int16_t* samples, ui
 QString checkedKind(const QString& path, const int16_t* samples, uint64_t frames, int rate, int channels) {
     const QString kind = QFileInfo(path).suffix().toLower();
     if (kind == "cda") {
-        throw EngineError("Cannot write CD tracks (.cda): an audio CD cannot be recorded this way. "
-                          "Choose another file type.");
+        throw EngineError(
+            EngineError::tr("Cannot write CD tracks (.cda): an audio CD cannot be recorded this way. "
+                            "Choose another file type."));
     }
     if (kind != "wav" && kind != "mp3" && kind != "ogg" && kind != "wma" && kind != "vox") {
-        throw EngineError("Cannot save as \"" + QFileInfo(path).fileName().toStdString() +
-                          "\": unknown file type. Use .wav, .mp3, .ogg, .wma or .vox.");
+        throw EngineError(
+            EngineError::tr("Cannot save as \"%1\": unknown file type. Use .wav, .mp3, .ogg, .wma or .vox.")
+                .arg(QFileInfo(path).fileName()));
     }
     if (rate <= 0 || (channels != 1 && channels != 2)) {
-        throw EngineError("Cannot save audio with " + std::to_string(rate) + " Hz and " +
-                          std::to_string(channels) + " channels.");
+        throw EngineError(
+            EngineError::tr("Cannot save audio with %1 Hz and %2 channels.").arg(rate).arg(channels));
     }
     if (frames > 0 && !samples) {
-        throw EngineError("Cannot save: the audio samples are missing.");
+        throw EngineError(EngineError::tr("Cannot save: the audio samples are missing."));
     }
     return kind;
 }
@@ -68,11 +70,11 @@ void EncodeMediaFile(const QString& path, const int16_t* samples, uint64_t frame
     const QString kind = checkedKind(path, samples, frames, rate, channels);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        throw EngineError("Cannot write \"" + path.toStdString() + "\": " + file.errorString().toStdString());
+        throw EngineError(EngineError::tr("Cannot write \"%1\": %2").arg(path, file.errorString()));
     }
     writeByKind(file, kind, samples, frames, rate, channels, options);
     if (!file.commit()) {
-        throw EngineError("Cannot write \"" + path.toStdString() + "\": " + file.errorString().toStdString());
+        throw EngineError(EngineError::tr("Cannot write \"%1\": %2").arg(path, file.errorString()));
     }
 }
 

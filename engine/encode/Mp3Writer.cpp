@@ -36,7 +36,7 @@ constexpr int kChunkFrames = 1152 * 16;
 
 void writeAll(QIODevice& out, const unsigned char* data, qint64 size) {
     if (size > 0 && out.write(reinterpret_cast<const char*>(data), size) != size) {
-        throw EngineError("Writing the MP3 file failed: " + out.errorString().toStdString());
+        throw EngineError(EngineError::tr("Writing the MP3 file failed: %1").arg(out.errorString()));
     }
 }
 
@@ -58,7 +58,7 @@ void setTitle(lame_global_flags* lame, const QString& title) {
     }
     text.push_back(0);
     if (id3tag_set_textinfo_utf16(lame, "TIT2", text.data()) != 0) {
-        throw EngineError("Cannot store the title in the MP3 file.");
+        throw EngineError(EngineError::tr("Cannot store the title in the MP3 file."));
     }
 }
 
@@ -66,7 +66,7 @@ LamePtr setUpLame(int rate, int channels, int kbps, const QString& title) {
     std::lock_guard lock(lameSetupMutex());
     LamePtr lame(lame_init());
     if (!lame) {
-        throw EngineError("Cannot start the MP3 encoder.");
+        throw EngineError(EngineError::tr("Cannot start the MP3 encoder."));
     }
     lame_set_in_samplerate(lame.get(), rate);
     lame_set_out_samplerate(lame.get(), rate);
@@ -80,15 +80,14 @@ LamePtr setUpLame(int rate, int channels, int kbps, const QString& title) {
         setTitle(lame.get(), title);
     }
     if (lame_init_params(lame.get()) < 0) {
-        throw EngineError("The MP3 encoder refuses " + std::to_string(rate) + " Hz at " +
-                          std::to_string(kbps) + " kbps.");
+        throw EngineError(EngineError::tr("The MP3 encoder refuses %1 Hz at %2 kbps.").arg(rate).arg(kbps));
     }
     return lame;
 }
 
 void checkEncoded(int bytes) {
     if (bytes < 0) {
-        throw EngineError("MP3 encoding failed (LAME error " + std::to_string(bytes) + ").");
+        throw EngineError(EngineError::tr("MP3 encoding failed (LAME error %1).").arg(bytes));
     }
 }
 
@@ -99,7 +98,7 @@ void WriteMp3(QIODevice& out, const int16_t* samples, uint64_t frames, int rate,
     const int outRate = NearestMp3Rate(params.rate > 0 ? params.rate : rate);
     const int outChannels = params.channels > 0 ? params.channels : channels;
     if (outChannels != 1 && outChannels != 2) {
-        throw EngineError("MP3 files hold one or two channels, not " + std::to_string(outChannels) + ".");
+        throw EngineError(EngineError::tr("MP3 files hold one or two channels, not %1.").arg(outChannels));
     }
     const int kbps = NearestMp3BitRate(outRate, params.kbps);
     std::vector<int16_t> pcm = ResampleForEncoding(samples, frames, rate, channels, outRate, outChannels);
@@ -138,7 +137,7 @@ void WriteMp3(QIODevice& out, const int16_t* samples, uint64_t frames, int rate,
     if (tagSize > 0 && out.pos() > firstFrameAt) {
         const qint64 end = out.pos();
         if (!out.seek(firstFrameAt)) {
-            throw EngineError("Writing the MP3 file failed: cannot seek.");
+            throw EngineError(EngineError::tr("Writing the MP3 file failed: cannot seek."));
         }
         writeAll(out, buffer.data(), static_cast<qint64>(tagSize));
         out.seek(end);

@@ -19,7 +19,7 @@ constexpr uint64_t kChunkSamples = 1 << 16;
 
 void writeAll(QIODevice& out, const char* data, qint64 size) {
     if (out.write(data, size) != size) {
-        throw EngineError("Writing the WAV file failed: " + out.errorString().toStdString());
+        throw EngineError(EngineError::tr("Writing the WAV file failed: %1").arg(out.errorString()));
     }
 }
 
@@ -28,7 +28,7 @@ void writeAll(QIODevice& out, const char* data, qint64 size) {
 void WriteWav(QIODevice& out, const int16_t* samples, uint64_t frames, int rate, int channels) {
     const uint64_t dataBytes = frames * channels * 2;
     if (dataBytes > std::numeric_limits<uint32_t>::max() - (kHeaderBytes - 8)) {
-        throw EngineError("The recording is too long for a WAV file (more than 4 GB).");
+        throw EngineError(EngineError::tr("The recording is too long for a WAV file (more than 4 GB)."));
     }
     const auto blockAlign = static_cast<uint16_t>(channels * 2);
     std::array<uchar, kHeaderBytes> header{};

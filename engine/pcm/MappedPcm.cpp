@@ -17,13 +17,14 @@ MappedPcm::MappedPcm(int fd, int rate, int channels, uint64_t frames)
       m_bytes(static_cast<size_t>(frames * static_cast<uint64_t>(channels) * sizeof(int16_t))) {
     if (m_bytes == 0) {
         ::close(m_fd);
-        throw EngineError("Cannot map an empty sample store.");
+        throw EngineError(EngineError::tr("Cannot map an empty sample store."));
     }
     void* address = ::mmap(nullptr, m_bytes, PROT_READ, MAP_SHARED, m_fd, 0);
     if (address == MAP_FAILED) {
         const int error = errno;
         ::close(m_fd);
-        throw EngineError("Cannot map the decoded samples into memory: " + std::string(std::strerror(error)));
+        throw EngineError(EngineError::tr("Cannot map the decoded samples into memory: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(error))));
     }
     m_data = static_cast<const int16_t*>(address);
 }

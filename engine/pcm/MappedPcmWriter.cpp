@@ -28,7 +28,7 @@ std::string ErrorText(int error) {
 
 int OpenUnlinkedFile(const QString& cacheDir) {
     if (!QDir().mkpath(cacheDir)) {
-        throw EngineError("Cannot create the cache folder \"" + cacheDir.toStdString() + "\".");
+        throw EngineError(EngineError::tr("Cannot create the cache folder \"%1\".").arg(cacheDir));
     }
     const QByteArray dir = QFile::encodeName(cacheDir);
     int fd = ::open(dir.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -39,8 +39,8 @@ int OpenUnlinkedFile(const QString& cacheDir) {
     QByteArray pattern = dir + "/pcm-XXXXXX";
     fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        throw EngineError("Cannot create a temporary file in \"" + cacheDir.toStdString() +
-                          "\": " + ErrorText(errno));
+        throw EngineError(EngineError::tr("Cannot create a temporary file in \"%1\": %2")
+                              .arg(cacheDir, QString::fromStdString(ErrorText(errno))));
     }
     ::unlink(pattern.constData());
     return fd;
@@ -85,8 +85,8 @@ void MappedPcmWriter::Flush() {
             continue;
         }
         if (written <= 0) {
-            throw EngineError("Cannot store the decoded samples in the cache folder: " +
-                              ErrorText(written < 0 ? errno : ENOSPC));
+            throw EngineError(EngineError::tr("Cannot store the decoded samples in the cache folder: %1")
+                                  .arg(QString::fromStdString(ErrorText(written < 0 ? errno : ENOSPC))));
         }
         bytes += written;
         left -= static_cast<size_t>(written);
