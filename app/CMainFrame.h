@@ -101,6 +101,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void BuildMenu();
@@ -157,6 +158,7 @@ private:
     std::function<bool(const QUrl&)> m_openUrl;
     std::function<bool()> m_trayAvailable;
     bool m_noTrayTold = false;
+    bool m_minimisedForTray = false; // in the tray mode, minimised for want of a tray
 
     QHash<int, QAction*> m_actions;
     QMenu* m_fileMenu = nullptr;

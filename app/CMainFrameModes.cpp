@@ -134,6 +134,7 @@ void CMainFrame::HideToTray() {
         hide();
     } else {
         showMinimized();
+        m_minimisedForTray = true;
         if (!m_noTrayTold) {
             m_noTrayTold = true;
             statusBar()->showMessage(QStringLiteral("没有系统托盘：窗口已最小化，可从任务栏恢复。"),
@@ -145,6 +146,7 @@ void CMainFrame::HideToTray() {
 }
 
 void CMainFrame::ReturnFromTray() {
+    m_minimisedForTray = false;
     DockToolBar();
     m_miniDisplay = false;
     if (isMinimized()) {
@@ -156,6 +158,15 @@ void CMainFrame::ReturnFromTray() {
     SetTrayIcon(m_iconShown);
     if (!m_splitDisplay) {
         SetHotKeys(false);
+    }
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Without a tray the window manager is the way back: restoring the window leaves the tray
+    // mode as the tray icon's left button would.
+    if (event->type() == QEvent::WindowStateChange && m_minimisedForTray && !isMinimized()) {
+        ReturnFromTray();
     }
 }
 

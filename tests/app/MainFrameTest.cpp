@@ -341,6 +341,12 @@ TEST_F(FrameFixture, WithoutATrayEveryWayIntoItMinimisesTheWindowAndSaysSoOnce) 
         EXPECT_TRUE(m_frame->isVisible()) << way;
         ++way;
     }
+    // The window manager restoring the window leaves the tray mode too.
+    m_frame->RunCommand(30011);
+    ASSERT_TRUE(m_frame->m_hotKeysEnabled);
+    m_frame->showNormal();
+    EXPECT_FALSE(m_frame->m_hotKeysEnabled);
+    EXPECT_EQ(m_frame->TrayIcon()->icon().cacheKey(), m_frame->ShownIcon().cacheKey());
 }
 
 TEST_F(FrameFixture, ClosingTheMiniWindowBringsTheMainWindowBack) {
