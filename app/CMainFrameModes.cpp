@@ -91,30 +91,30 @@ void CMainFrame::DockToolBar() {
 
 void CMainFrame::ToggleMiniDisplay() {
     m_miniDisplay = !m_miniDisplay;
-    if (!m_miniDisplay) {
+    if (m_miniDisplay) {
+        removeToolBar(m_wndToolBar);
+        if (!m_miniWindow->layout()) {
+            auto* layout = new QVBoxLayout(m_miniWindow);
+            layout->setContentsMargins(0, 0, 0, 0);
+        }
+        m_wndToolBar->setParent(m_miniWindow);
+        m_miniWindow->layout()->addWidget(m_wndToolBar);
+        m_wndToolBar->show();
+        const QRect screenRect = ScreenRect();
+        m_miniWindow->adjustSize();
+        // The window is as tall as the toolbar needs, so it stays on the screen.
+        m_miniWindow->resize(kMiniWidth, m_miniWindow->sizeHint().height());
+        m_miniWindow->move(screenRect.x() + (screenRect.width() - kMiniLeftInset) / 2,
+                           screenRect.y() + screenRect.height() - kMiniBottomInset);
+        m_miniWindow->show();
+        m_miniWindow->raise();
+        // The mini window stays on the screen, so the main window may leave it without a tray.
+        hide();
+        SetTrayIcon(m_iconHidden);
+        SetHotKeys(true);
+    } else {
         ReturnFromTray();
-        return;
     }
-    removeToolBar(m_wndToolBar);
-    if (!m_miniWindow->layout()) {
-        auto* layout = new QVBoxLayout(m_miniWindow);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    m_wndToolBar->setParent(m_miniWindow);
-    m_miniWindow->layout()->addWidget(m_wndToolBar);
-    m_wndToolBar->show();
-    const QRect screenRect = ScreenRect();
-    m_miniWindow->adjustSize();
-    // The window is as tall as the toolbar needs, so it stays on the screen.
-    m_miniWindow->resize(kMiniWidth, m_miniWindow->sizeHint().height());
-    m_miniWindow->move(screenRect.x() + (screenRect.width() - kMiniLeftInset) / 2,
-                       screenRect.y() + screenRect.height() - kMiniBottomInset);
-    m_miniWindow->show();
-    m_miniWindow->raise();
-    // The mini window stays on the screen, so the main window may leave it without a tray.
-    hide();
-    SetTrayIcon(m_iconHidden);
-    SetHotKeys(true);
 }
 
 void CMainFrame::EnterTray() {
