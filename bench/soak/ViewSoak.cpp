@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include "bench/soak/ProcessUsage.h"
+#include "player/core/CommandIds.h"
 #include "tests/player/ViewHarness.h"
 
 namespace {
@@ -18,8 +19,8 @@ namespace {
 using echoloop::bench::CurrentUsage;
 using echoloop::bench::ProcessUsage;
 using echoloop::test::ViewHarness;
+namespace Cmd = echoloop::player::Cmd;
 
-constexpr int kRepeatCommand = 30008;
 constexpr int kStepMs = 50;
 constexpr int kReportEveryMs = 5 * 60 * 1000;
 // Allocators keep some slack; more than this after the warm-up is growth, not noise.
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
         h.device->ClearPlayed();
         h.device->SetInputSamples(Voice());
         if (!h.view->m_repeatMode) {
-            h.view->OnCommand(kRepeatCommand);
+            h.view->OnCommand(Cmd::RepeatMode);
             return;
         }
         // What the playlist does after opening its next file.
