@@ -2,6 +2,7 @@
 // byte picks one): the open either succeeds with content that can be read back, or throws
 // EngineError and leaves the instance empty. .cda tracks are read from the test disc image.
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/EngineContext.h"
 #include "engine/IEditor.h"

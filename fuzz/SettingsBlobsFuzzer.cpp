@@ -1,5 +1,6 @@
 // The binary settings values as stored: a font (LOGFONT), a colour (COLORREF) and the shortcut
 // table. Each is decoded from the input at its own length and must survive its writer unchanged.
+#include <algorithm>
 #include <cstdlib>
 
 #include "shortcuts/core/ShortcutRecords.h"
