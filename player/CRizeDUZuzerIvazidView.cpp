@@ -6,7 +6,6 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QSlider>
-#include <QtEndian>
 
 #include "engine/EngineContext.h"
 #include "engine/IFileInfo.h"
@@ -23,6 +22,7 @@
 #include "player/core/ViewTimerIds.h"
 #include "player/core/WindowStyle.h"
 #include "settings/ISettingsStore.h"
+#include "subtitles/core/StyleBlobs.h"
 
 namespace EditorEvent = echoloop::engine::EditorEvent;
 namespace PlayState = echoloop::player::PlayState;
@@ -41,18 +41,6 @@ constexpr int kDefaultFontHeight = -16; // a 12-point font's LOGFONT height
 constexpr int kRecorderRate = 44100;
 constexpr int kRecorderChannels = 1;
 constexpr int64_t kResumeNearEndFrames = 1000; // a resume this close to the sentence's end restarts it
-
-// The height field of a stored LOGFONT (its first 32-bit little-endian word).
-int LogFontHeight(const QByteArray& logFont) {
-    if (logFont.size() < 4) {
-        return 0;
-    }
-    return qFromLittleEndian<qint32>(logFont.constData());
-}
-
-unsigned ColorOr(const QByteArray& colorRef, unsigned fallback) {
-    return colorRef.size() == 4 ? qFromLittleEndian<quint32>(colorRef.constData()) : fallback;
-}
 } // namespace
 
 CRizeDUZuzerIvazidView::CRizeDUZuzerIvazidView(const ViewServices& services, QWidget* parent)
@@ -181,12 +169,15 @@ void CRizeDUZuzerIvazidView::CreateSpeedPlayer() {
 
 void CRizeDUZuzerIvazidView::ReadDisplaySettings() {
     auto& settings = *m_services.settings;
-    const QByteArray barFont = settings.Read(Keys::ViewBarFont);
-    m_barFontHeight = barFont.isEmpty() ? kDefaultFontHeight : LogFontHeight(barFont);
-    m_barColor = ColorOr(settings.Read(Keys::ViewBarColor), Keys::kDefaultTextColor);
-    m_editColor = ColorOr(settings.Read(Keys::ViewEditColor), Keys::kDefaultTextColor);
-    m_backColor = ColorOr(settings.Read(Keys::ViewBackColor), Keys::kDefaultBackColor);
-    m_barBackColor = ColorOr(settings.Read(Keys::ViewBarBackColor), Keys::kDefaultBackColor);
+    const auto barFont = echoloop::subtitles::DecodeLogFont(settings.Read(Keys::ViewBarFont));
+    m_barFontHeight = barFont ? barFont->height : kDefaultFontHeight;
+    const auto colorOr = [&settings](const BinaryKey& key, unsigned fallback) {
+        return echoloop::subtitles::DecodeColorRef(settings.Read(key)).value_or(fallback);
+    };
+    m_barColor = colorOr(Keys::ViewBarColor, Keys::kDefaultTextColor);
+    m_editColor = colorOr(Keys::ViewEditColor, Keys::kDefaultTextColor);
+    m_backColor = colorOr(Keys::ViewBackColor, Keys::kDefaultBackColor);
+    m_barBackColor = colorOr(Keys::ViewBarBackColor, Keys::kDefaultBackColor);
 }
 
 void CRizeDUZuzerIvazidView::ResetPlayerState() {

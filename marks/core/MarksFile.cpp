@@ -100,9 +100,14 @@ QByteArray EncodeMarksText(const QString& text, bool unicode, const QByteArray& 
 QString DecodeMarksBytes(const QByteArray& bytes) {
     QByteArray padded = bytes;
     padded.append(2, '\0');
+    // FF FE opens no UTF-8 or GB18030 text, so it settles the question before the bracket rule,
+    // which a long header without a tag would otherwise fail.
+    if (bytes.startsWith("\xFF\xFE")) {
+        return Utf16LeUpToZero(padded, 2);
+    }
     const qsizetype bracket = padded.left(kDetectRange).indexOf('[');
     if (bracket >= 0 && padded[bracket + 1] == '\0') {
-        return Utf16LeUpToZero(padded, padded.startsWith("\xFF\xFE") ? 2 : 0);
+        return Utf16LeUpToZero(padded, 0);
     }
     return LegacyUpToZero(bytes);
 }

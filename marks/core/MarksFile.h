@@ -20,9 +20,9 @@ QByteArray EncodeMarksText(const QString& text, bool unicode);
 /// locale's; an unknown name means UTF-8. Any thread.
 QByteArray EncodeMarksText(const QString& text, bool unicode, const QByteArray& codec);
 
-/// The text of a marks file's bytes: UTF-16LE when the first '[' among the first 257 bytes is
-/// followed by a zero byte (a leading FF FE skipped), otherwise UTF-8 when the bytes are valid
-/// UTF-8 (a UTF-8 BOM skipped), else GB18030. The text ends at its first zero character.
+/// The text of a marks file's bytes: UTF-16LE after a leading FF FE, or when the first '[' among
+/// the first 257 bytes is followed by a zero byte; otherwise UTF-8 when the bytes are valid UTF-8
+/// (a UTF-8 BOM skipped), else GB18030. The text ends at its first zero character.
 /// Any thread.
 QString DecodeMarksBytes(const QByteArray& bytes);
 

@@ -1,6 +1,7 @@
 #include "player/core/ViewLayout.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace echoloop::player {
@@ -15,7 +16,12 @@ constexpr int kWaveShareWithBar = 820;
 
 int SubtitleBarHeight(int logFontHeight) {
     constexpr int kWithoutFont = 48;
-    return logFontHeight != 0 ? 5 + 3 * std::abs(logFontHeight) : kWithoutFont;
+    if (logFontHeight == 0) {
+        return kWithoutFont;
+    }
+    // The height comes from a stored font anyone can edit: three times a huge one overflows.
+    const int64_t height = 5 + 3 * std::abs(int64_t{logFontHeight});
+    return static_cast<int>(std::min<int64_t>(height, kMaxSubtitleBarHeight));
 }
 
 ViewLayout LayOutView(const ViewLayoutInput& in) {

@@ -6,9 +6,12 @@
 
 namespace echoloop::player {
 
+/// Taller than any screen, and small enough that the layout's sums of heights stay in range.
+inline constexpr int kMaxSubtitleBarHeight = 32767;
+
 /// Height in pixels of the subtitle bar for a font whose LOGFONT height is logFontHeight
-/// (negative: character height, positive: cell height): 5 + 3 × |height|, or 48 without a height.
-/// Any thread.
+/// (negative: character height, positive: cell height): 5 + 3 × |height| up to
+/// kMaxSubtitleBarHeight, or 48 without a height. Any thread.
 int SubtitleBarHeight(int logFontHeight);
 
 /// What the placing of the view's children depends on.

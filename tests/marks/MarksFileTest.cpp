@@ -64,11 +64,24 @@ TEST(DecodeMarksBytes, DetectsTheEncoding) {
     }
 }
 
-TEST(DecodeMarksBytes, LooksForTheBracketInTheFirst257Bytes) {
-    const QString fits = QString(127, u'x') + kChinese;
-    EXPECT_EQ(DecodeMarksBytes(EncodeMarksText(fits, true)), fits);
-    const QString tooLong = QString(128, u'x') + kChinese;
-    EXPECT_NE(DecodeMarksBytes(EncodeMarksText(tooLong, true)), tooLong);
+TEST(DecodeMarksBytes, WithoutByteOrderMarkLooksForTheBracketInTheFirst257Bytes) {
+    const QString fits = QString(128, u'x') + kChinese;
+    EXPECT_EQ(DecodeMarksBytes(Utf16Le(fits)), fits);
+    const QString tooLong = QString(129, u'x') + kChinese;
+    EXPECT_NE(DecodeMarksBytes(Utf16Le(tooLong)), tooLong);
+}
+
+// Whatever the header holds, a file saved in Unicode must open as Unicode again: read as legacy
+// bytes it would end at its first zero byte and the next save would write that stub over it.
+TEST(DecodeMarksBytes, AByteOrderMarkMeansUnicodeWhateverTheHeader) {
+    const QString texts[] = {
+        MarksFileText(QString(), {}),
+        QString(200, u'x') + QStringLiteral("\r\n") + kChinese,
+        QStringLiteral("no tag at all 没有标签"),
+    };
+    for (const QString& text : texts) {
+        EXPECT_EQ(DecodeMarksBytes(EncodeMarksText(text, true)), text) << text.toStdString();
+    }
 }
 
 TEST(EncodeMarksText, UnicodeIsBomAndUtf16LittleEndian) {

@@ -58,5 +58,13 @@ TEST(ViewLayout, PlacesTheChildren) {
     }
 }
 
+TEST(ViewLayout, AHugeStoredFontHeightGivesABarNoTallerThanTheLimit) {
+    EXPECT_EQ(SubtitleBarHeight(-10920), 32765);
+    EXPECT_EQ(SubtitleBarHeight(10921), kMaxSubtitleBarHeight);
+    EXPECT_EQ(SubtitleBarHeight(0x40000000), kMaxSubtitleBarHeight);
+    EXPECT_EQ(SubtitleBarHeight(INT32_MAX), kMaxSubtitleBarHeight);
+    EXPECT_EQ(SubtitleBarHeight(INT32_MIN), kMaxSubtitleBarHeight);
+}
+
 } // namespace
 } // namespace echoloop::player
