@@ -15,7 +15,6 @@
 #include <numbers>
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +22,7 @@
 #include "engine/display/WaveformView.h"
 #include "engine/pcm/PeakPyramid.h"
 #include "tests/display/FakeEditor.h"
+#include "tests/support/QtApp.h"
 
 using echoloop::engine::IRegions;
 using echoloop::engine::PeakPyramid;
@@ -31,18 +31,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr uint64_t kHour = uint64_t(kRate) * 3600;
-
-void EnsureApp() {
-    if (QApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "echoloop_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-}
 
 // Speech-like stereo: bursts of a voiced tone with harmonics, 2.5 s of sound and 1.5 s of pause.
 std::vector<int16_t> SyntheticSpeech(uint64_t frames) {
@@ -125,7 +113,7 @@ BENCHMARK(PyramidAppendHour)->Unit(benchmark::kMillisecond);
 // kind: 0 waveform, 1 spectrum. zoomed: deepest zoom around the middle, else the whole hour.
 // cached: only the cursor moved, so the audio layer is reused.
 void Repaint(benchmark::State& state) {
-    EnsureApp();
+    echoloop::test::EnsureQtApp();
     const int kind = static_cast<int>(state.range(0));
     const bool zoomed = state.range(1) != 0;
     const bool cached = state.range(2) != 0;
