@@ -53,6 +53,7 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
     std::copy(split.scan.marks.begin(), split.scan.marks.end(), m_marks.begin());
     AddSentenceRegions();
     m_marksDirty = 1;
+    // Every text typed for the old sentences is gone: one empty line per new mark.
     m_lyricHeader = split.header;
     m_lyrics = split.lyrics;
     m_hasLyrics = 1;
