@@ -10,12 +10,9 @@
 // A repaint must stay under 8 ms at every zoom.
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -23,6 +20,8 @@
 #include "engine/display/WaveformView.h"
 #include "engine/pcm/PeakPyramid.h"
 #include "tests/display/FakeEditor.h"
+#include "tests/support/QtApp.h"
+#include "tests/support/TestSignals.h"
 
 using echoloop::engine::IRegions;
 using echoloop::engine::PeakPyramid;
@@ -32,36 +31,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr uint64_t kHour = uint64_t(kRate) * 3600;
 
-void EnsureApp() {
-    if (QApplication::instance() == nullptr) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-        static int argc = 1;
-        static char name[] = "echoloop_bench";
-        static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
-    }
-}
-
-// Speech-like stereo: bursts of a voiced tone with harmonics, 2.5 s of sound and 1.5 s of pause.
+// Speech-like stereo: 2.5 s of a voiced tone, then 1.5 s of pause, over and over.
 std::vector<int16_t> SyntheticSpeech(uint64_t frames) {
-    std::vector<float> table(4096);
-    for (size_t i = 0; i < table.size(); ++i) {
-        const double t = 2 * std::numbers::pi * i / table.size();
-        table[i] = static_cast<float>(0.6 * std::sin(t) + 0.3 * std::sin(3 * t) + 0.1 * std::sin(5 * t));
-    }
-    std::vector<int16_t> s(frames * 2);
-    const uint64_t cycle = kRate * 4;
-    for (uint64_t f = 0; f < frames; ++f) {
-        const uint64_t inCycle = f % cycle;
-        const float envelope =
-            inCycle < kRate * 5 / 2 ? 0.5f + 0.5f * table[(inCycle / 8) % table.size()] : 0.0f;
-        const float v = envelope * table[(f * 180 * table.size() / kRate) % table.size()] * 20000.0f;
-        s[2 * f] = static_cast<int16_t>(v);
-        s[2 * f + 1] = static_cast<int16_t>(v * 0.8f);
-    }
-    return s;
+    return echoloop::test::Bursts(kRate, double(frames) / kRate, 2, {2500, 1500, 180.0, 20000});
 }
 
 echoloop::display::testing::FakeEditor& HourEditor() {
@@ -125,7 +97,7 @@ BENCHMARK(PyramidAppendHour)->Unit(benchmark::kMillisecond);
 // kind: 0 waveform, 1 spectrum. zoomed: deepest zoom around the middle, else the whole hour.
 // cached: only the cursor moved, so the audio layer is reused.
 void Repaint(benchmark::State& state) {
-    EnsureApp();
+    echoloop::test::EnsureQtApp();
     const int kind = static_cast<int>(state.range(0));
     const bool zoomed = state.range(1) != 0;
     const bool cached = state.range(2) != 0;

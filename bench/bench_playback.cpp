@@ -8,7 +8,6 @@
 // measures from the call to Play to the first frame the stream asks the instance for.
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <thread>
 
 #include <QCoreApplication>
@@ -21,6 +20,8 @@
 #include "engine/ISelection.h"
 #include "engine/devices/NullAudioDevice.h"
 #include "engine/encode/MediaEncoder.h"
+#include "tests/support/QtApp.h"
+#include "tests/support/TestSignals.h"
 
 using echoloop::engine::ISelection;
 
@@ -58,27 +59,16 @@ private:
 
 QString MakeSentence(const QTemporaryDir& dir, int seconds) {
     const int rate = 44100;
-    std::vector<int16_t> samples(size_t(rate) * seconds * 2);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<int16_t>(6000 * std::sin(double(i / 2) * 0.05));
-    }
+    const std::vector<int16_t> samples = echoloop::test::Sine({350.0, 350.0}, rate, seconds, 0.18);
     const QString path = dir.filePath("sentence.wav");
     EncodeMediaFile(path, samples.data(), samples.size() / 2, rate, 2, {});
     return path;
 }
 
-void EnsureApp() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) {
-        new QCoreApplication(argc, argv);
-    }
-}
 } // namespace
 
 static void PlayToFirstFrame(benchmark::State& state) {
-    EnsureApp();
+    echoloop::test::EnsureQtApp();
     QTemporaryDir dir;
     auto device = std::make_shared<TimingDevice>(std::make_shared<NullAudioDevice>());
     EngineContext context(device, dir.filePath("cache"));
@@ -100,7 +90,7 @@ static void PlayToFirstFrame(benchmark::State& state) {
 BENCHMARK(PlayToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 static void CopyPasteSentence(benchmark::State& state) {
-    EnsureApp();
+    echoloop::test::EnsureQtApp();
     QTemporaryDir dir;
     EngineContext context(std::make_shared<NullAudioDevice>(), dir.filePath("cache"));
     auto source = context.CreateEditor();

@@ -12,8 +12,8 @@
 #include "engine/decode/MediaDecoder.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
-#include "marks/core/SilenceScan.h"
-#include "subtitles/core/LrcCodec.h"
+#include "marks/core/MediaExtensions.h"
+#include "marks/core/SentenceSplit.h"
 
 namespace echoloop::cli {
 namespace {
@@ -71,11 +71,10 @@ std::optional<SplitOptions> ParseArguments(const QStringList& args) {
 
 // The recordings directly inside a folder, by name, so a teacher can cut a whole lesson folder.
 QStringList RecordingsIn(const QString& folder) {
-    static const QStringList kPatterns = {"*.mp3", "*.mp2", "*.mpa", "*.wav",
-                                          "*.vox", "*.ogg", "*.wma", "*.cda"};
     QStringList files;
     const QDir dir(folder);
-    for (const QString& name : dir.entryList(kPatterns, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+    for (const QString& name :
+         dir.entryList(marks::MediaNamePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         files.append(dir.filePath(name));
     }
     return files;
@@ -107,23 +106,18 @@ SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
     input.rate = pcm.rate();
     input.noiseLevel = options.noiseLevel;
     input.autoAdapt = options.autoAdapt;
-    marks::SilenceScanResult result = marks::ScanForSentences(input);
-    if (result.tooShort) {
+    const marks::SentenceSplit split = marks::SplitIntoSentences(input);
+    if (split.scan.tooShort) {
         throw std::runtime_error("too short to split");
     }
-    if (!marks::FinishSplitMarks(result, length)) {
+    if (split.failed) {
         throw std::runtime_error("no sentences found: the background noise may be too loud, or it is music");
     }
-
-    const int64_t rate = pcm.rate();
-    const QVector<CLyric> lyrics =
-        marks::LyricsFromMarks(result.marks.data(), static_cast<int>(result.marks.size()),
-                               [rate](int64_t frames) { return frames * 1000 / rate; });
-    const QString text = WriteLrcText(QString::fromUtf16(marks::kMarksHeader), lyrics);
+    const QString text = marks::MarksFileText(split.header, split.lyrics);
     if (!marks::WriteMarksFileAtomically(marksPath, marks::EncodeMarksText(text, options.unicode))) {
         throw std::runtime_error("cannot write " + marksPath.toStdString());
     }
-    const auto count = static_cast<int>(result.marks.size());
+    const auto count = static_cast<int>(split.scan.marks.size());
     return {count - 1, count >= marks::kMaxMarks};
 }
 

@@ -2,7 +2,7 @@
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "marks/CDialogSilence.h"
-#include "marks/core/SilenceScan.h"
+#include "marks/core/SentenceSplit.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
 #include "settings/ISettingsStore.h"
@@ -15,24 +15,11 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
     }
     StopPlayback();
     m_selection->SetPosition(0);
-    const int channels = m_fileInfo->GetChannels();
-    const int64_t valuesPerSecond = int64_t(m_fileInfo->GetSampleRate()) * channels;
-    m_minSentenceLength = static_cast<int>(valuesPerSecond * 91 / 100);
-    const uint32_t length = m_selection->GetLength();
-    if (int64_t(length) <= m_minSentenceLength) {
-        return;
-    }
-    m_splitWindow = static_cast<int>(valuesPerSecond * 32 / 100);
-
-    m_editor->BeginUpdate();
-    ClearRegions();
-    m_editor->EndUpdate();
-    m_lyrics.clear();
-
-    SilenceScanResult result;
+    SentenceSplit split;
     {
         m_selection->SetSelStart(0);
-        const auto samples = m_editor->GetSamples(length);
+        const int channels = m_fileInfo->GetChannels();
+        const auto samples = m_editor->GetSamples(m_selection->GetLength());
         SilenceScanInput input;
         input.samples = samples->data();
         input.frames = samples->size() / uint64_t(channels);
@@ -40,22 +27,36 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
         input.rate = m_fileInfo->GetSampleRate();
         input.noiseLevel = m_noiseLevel;
         input.autoAdapt = m_autoAdapt != 0;
-        result = ScanForSentences(input);
+        split = SplitIntoSentences(input);
     }
-    if (result.hitLimit) {
+    m_minSentenceLength = split.scan.minSentenceLength;
+    if (split.scan.tooShort) {
+        return;
+    }
+    m_splitWindow = split.scan.splitWindow;
+
+    m_editor->BeginUpdate();
+    ClearRegions();
+    m_editor->EndUpdate();
+    m_lyrics.clear();
+
+    if (split.scan.hitLimit) {
         m_services.prompts->Message(SplitStoppedAtLimitText(), " 放弃处理");
     }
-    if (!FinishSplitMarks(result, length)) {
+    if (split.failed) {
         m_services.prompts->Message(
             "无法断句，可能背景噪声太大，\n请尝试调整断句参数。（另外，\n音乐不能断句。）");
         m_markCount = 0;
         return;
     }
-    m_markCount = static_cast<int>(result.marks.size());
-    std::copy(result.marks.begin(), result.marks.end(), m_marks.begin());
+    m_markCount = static_cast<int>(split.scan.marks.size());
+    std::copy(split.scan.marks.begin(), split.scan.marks.end(), m_marks.begin());
     AddSentenceRegions();
     m_marksDirty = 1;
-    RebuildLyricsFromMarks();
+    // Every text typed for the old sentences is gone: one empty line per new mark.
+    m_lyricHeader = split.header;
+    m_lyrics = split.lyrics;
+    m_hasLyrics = 1;
     if (m_repeatMode) {
         m_sentence = 1;
         m_selection->SelectRegion(m_regionIds[0]);

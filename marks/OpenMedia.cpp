@@ -7,6 +7,7 @@
 #include "engine/ISelection.h"
 #include "marks/OpenProgress.h"
 #include "marks/core/MarksFile.h"
+#include "marks/core/MediaExtensions.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
@@ -17,13 +18,6 @@ using echoloop::engine::EngineCancelled;
 using echoloop::engine::EngineError;
 namespace PlayState = echoloop::player::PlayState;
 namespace StatusPane = echoloop::player::StatusPane;
-
-namespace {
-const char* const kOpenFilter =
-    "所有支持的声音文件|*.mp2;*.mpa;*.mp3;*.wav;*.vox;*.ogg;*.wma;*.cda|Mp3 files (*.mp3)|*.mp3|Wav files "
-    "(*.wav)|*.wav|Dialogic ADPCM files (*.vox)|*.vox|Ogg Vorbis files (*.ogg)|*.ogg|Window Media files "
-    "(*.wma)|*.wma|CD track (*.cda)|*.cda|";
-}
 
 void CRizeDUZuzerIvazidView::ShowFileInfo() {
     SetPane(StatusPane::FormatText, m_fileInfo->GetFormatText());
@@ -137,7 +131,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
 
 void CRizeDUZuzerIvazidView::OnOpenFile() {
     PromptSaveMarks();
-    const auto choice = m_services.prompts->OpenFile(kOpenFilter);
+    const auto choice = m_services.prompts->OpenFile(echoloop::marks::MediaOpenFilter());
     if (!choice) {
         return;
     }

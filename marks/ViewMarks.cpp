@@ -1,5 +1,5 @@
-// The view's mark list: sentence lookup, the conversions between marks and lyric lines, the
-// engine regions, and saving the marks file.
+// The view's mark list: sentence lookup, marks read from lyric lines, the engine regions, and
+// saving the marks file.
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"
 #include "engine/ISoundPlayer.h"
@@ -14,13 +14,6 @@ using namespace echoloop::marks;
 
 int CRizeDUZuzerIvazidView::FindSentence(uint32_t position) const {
     return echoloop::marks::FindSentence(m_marks.data(), m_markCount, position);
-}
-
-void CRizeDUZuzerIvazidView::RebuildLyricsFromMarks() {
-    m_lyricHeader = QString::fromUtf16(kMarksHeader);
-    m_lyrics = LyricsFromMarks(m_marks.data(), m_markCount,
-                               [this](int64_t frames) { return m_selection->SamplesToMs(frames); });
-    m_hasLyrics = 1;
 }
 
 void CRizeDUZuzerIvazidView::MarksFromLyrics() {

@@ -94,7 +94,6 @@ public:
 
     // --- marks ---
     int FindSentence(uint32_t position) const;
-    void RebuildLyricsFromMarks();
     void MarksFromLyrics();
     void RebuildRegions();
     /// RebuildRegions in its two halves: delete every engine region / add one per sentence.

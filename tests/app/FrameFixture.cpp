@@ -1,11 +1,11 @@
 #include "tests/app/FrameFixture.h"
 
-#include "tests/app/TestApp.h"
+#include "tests/support/QtApp.h"
 
 namespace echoloop::test {
 
 FrameFixture::AppFirst::AppFirst() {
-    TestApp();
+    EnsureQtApp();
 }
 
 FrameFixture::FrameFixture() {

@@ -14,9 +14,8 @@
 #include "app/CMainFrame.h"
 #include "app/IFrameView.h"
 #include "app/NullHotkeyService.h"
-#include "engine/ISoundPlayer.h"
-#include "player/IPrompts.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/ViewFakes.h"
 
 namespace echoloop::test {
 
@@ -68,30 +67,6 @@ public:
     void ClearLabelEdit() override { ++labelEditClears; }
 };
 
-class FakeSounds : public echoloop::engine::ISoundPlayer {
-public:
-    std::vector<std::pair<int, int>> beeps;
-    void PlayResource(const QString&) override {}
-    void Beep(int frequency, int ms) override { beeps.emplace_back(frequency, ms); }
-};
-
-class FakePrompts : public IPrompts {
-public:
-    QStringList messages;
-    bool dialogAnswer = false;
-    std::function<void(QWidget&)> onDialog;
-    void Message(const QString& text, const QString&, Icon) override { messages << text; }
-    bool AskYesNo(const QString&, const QString&) override { return false; }
-    std::optional<FileChoice> OpenFile(const QString&) override { return std::nullopt; }
-    std::optional<FileChoice> SaveFile(const QString&) override { return std::nullopt; }
-    bool RunDialog(QWidget& dialog) override {
-        if (onDialog) {
-            onDialog(dialog);
-        }
-        return dialogAnswer;
-    }
-};
-
 // A frame on the offscreen platform with a temp settings file and fakes around it.
 class FrameFixture : public ::testing::Test {
 protected:
@@ -106,8 +81,8 @@ protected:
     } m_appFirst; // widgets below need the application
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsStore> m_settings;
-    FakeSounds m_sounds;
-    FakePrompts m_prompts;
+    CountingSounds m_sounds;
+    ScriptedPrompts m_prompts;
     echoloop::app::NullHotkeyService m_hotkeys;
     FakeView m_view;
     std::vector<QUrl> m_urls;

@@ -2,10 +2,9 @@
 // PulseAudio sink, records the sink's monitor in the pause, and plays the take back only when it
 // holds voice. Run by run-pulse-tests.sh, which starts the server.
 #include <chrono>
-#include <cmath>
 #include <thread>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,6 +20,8 @@
 #include "player/core/CommandIds.h"
 #include "player/core/StatusPanes.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/QtApp.h"
+#include "tests/support/TestSignals.h"
 #include "tests/support/ViewFakes.h"
 
 namespace StatusPane = echoloop::player::StatusPane;
@@ -31,16 +32,6 @@ namespace Cmd = echoloop::player::Cmd;
 using namespace echoloop;
 
 namespace {
-void EnsureApplication() {
-    if (QApplication::instance()) {
-        return;
-    }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "echoloop-audio-tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // Runs the event loop (the view's real timers, the engine's events) until done() or the limit.
 bool RunUntil(const std::function<bool()>& done, int limitMs) {
@@ -59,10 +50,7 @@ bool RunUntil(const std::function<bool()>& done, int limitMs) {
 // A quiet 3 s recording whose marks file makes sentences of one second.
 QString MakeLesson(const QTemporaryDir& dir) {
     const int rate = 44100;
-    std::vector<int16_t> samples(rate * 3);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<int16_t>(1500 * std::sin(2 * M_PI * 220.0 * double(i) / rate));
-    }
+    const std::vector<int16_t> samples = test::Sine({220.0}, rate, 3.0, 1500 / 32767.0);
     const QString path = dir.filePath("lesson.wav");
     engine::EncodeMediaFile(path, samples.data(), samples.size(), rate, 1, {});
     QFile lrc(dir.filePath("lesson.lrc"));
@@ -73,11 +61,7 @@ QString MakeLesson(const QTemporaryDir& dir) {
 // Six seconds of syllable-like bursts, as a learner repeating a sentence would sound.
 QString MakeVoice(const QTemporaryDir& dir) {
     const int rate = 44100;
-    std::vector<int16_t> samples(rate * 6);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const bool voiced = (i / (rate / 4)) % 3 != 2; // 250 ms on, on, off
-        samples[i] = voiced ? static_cast<int16_t>(8000 * std::sin(2 * M_PI * 180.0 * double(i) / rate)) : 0;
-    }
+    const std::vector<int16_t> samples = test::Bursts(rate, 6.0, 1, {500, 250, 180.0});
     const QString path = dir.filePath("voice.wav");
     engine::EncodeMediaFile(path, samples.data(), samples.size(), rate, 1, {});
     return path;
@@ -85,7 +69,7 @@ QString MakeVoice(const QTemporaryDir& dir) {
 } // namespace
 
 TEST(FollowReadOnPulse, AVoicedTakeIsPlayedBackAndASilentOneIsNot) {
-    EnsureApplication();
+    test::EnsureQtApp();
     QTemporaryDir dir;
     SettingsStore settings(dir.filePath("echoloop.ini"));
     settings.WriteInt("ITERATE", "TIMES", 2);

@@ -13,6 +13,9 @@
 #include "engine/decode/MediaDecoder.h"
 #include "engine/encode/WavWriter.h"
 #include "tests/support/QtApp.h"
+#include "tests/support/TestFiles.h"
+
+using echoloop::test::ReadBytes;
 
 namespace {
 
@@ -43,11 +46,6 @@ CliRun RunCli(const QStringList& args) {
     run.exitCode = process.exitCode();
     run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     return run;
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class SplitCommandTest : public ::testing::Test {
@@ -99,7 +97,7 @@ TEST_F(SplitCommandTest, WritesMarksForGoodFilesAndReportsBadOnes) {
 
     // The header, then one line per mark with an empty text, CRLF endings; the first mark
     // (sample 1) reads 0 ms, the end mark the file's length.
-    const QString text = QString::fromUtf8(ReadAll(Path("lesson.lrc")));
+    const QString text = QString::fromUtf8(ReadBytes(Path("lesson.lrc")));
     ASSERT_TRUE(text.endsWith("\r\n"));
     QStringList lines = text.split("\r\n");
     lines.removeLast();
@@ -129,11 +127,11 @@ TEST_F(SplitCommandTest, KeepsExistingMarksFileUnlessForced) {
     EXPECT_EQ(kept.exitCode, 1);
     ASSERT_EQ(kept.lines.size(), 1);
     EXPECT_TRUE(kept.lines[0].contains(": failed: ")) << kept.lines[0].toStdString();
-    EXPECT_EQ(ReadAll(Path("lesson.lrc")), QByteArray("[00:01.000]typed by hand\r\n"));
+    EXPECT_EQ(ReadBytes(Path("lesson.lrc")), QByteArray("[00:01.000]typed by hand\r\n"));
 
     const CliRun forced = RunCli({"split", "--force", "--unicode", Path("lesson.wav")});
     EXPECT_EQ(forced.exitCode, 0);
-    const QByteArray bytes = ReadAll(Path("lesson.lrc"));
+    const QByteArray bytes = ReadBytes(Path("lesson.lrc"));
     ASSERT_GE(bytes.size(), 2);
     EXPECT_EQ(bytes.left(4), QByteArray("\xFF\xFE[\0", 4)); // UTF-16LE with its byte-order mark
 }

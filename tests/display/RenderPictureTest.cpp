@@ -10,7 +10,7 @@
 #include "engine/decode/MediaDecoder.h"
 #include "engine/display/WaveformView.h"
 #include "tests/display/FakeEditor.h"
-#include "tests/display/TestApp.h"
+#include "tests/support/QtApp.h"
 
 using echoloop::engine::IRegions;
 
@@ -54,7 +54,7 @@ TEST(DisplayPicture, RendersSpeechWithSentencesWhenAsked) {
     if (path == nullptr) {
         GTEST_SKIP() << "ECHOLOOP_DISPLAY_PNG not set";
     }
-    testing::EnsureApp();
+    echoloop::test::EnsureQtApp();
     QTemporaryDir cache;
     engine::DecodeOptions options;
     options.cacheDir = cache.path();

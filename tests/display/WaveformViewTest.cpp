@@ -1,8 +1,6 @@
 #include "engine/display/WaveformView.h"
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <vector>
 
 #include <QAction>
@@ -16,7 +14,8 @@
 #include "engine/display/DisplayColors.h"
 #include "engine/display/TimeRuler.h"
 #include "tests/display/FakeEditor.h"
-#include "tests/display/TestApp.h"
+#include "tests/support/QtApp.h"
+#include "tests/support/TestSignals.h"
 
 namespace EditorEvent = echoloop::engine::EditorEvent;
 using echoloop::engine::IRegions;
@@ -33,7 +32,7 @@ constexpr int kWidth = 800;
 class WaveformViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing::EnsureApp();
+        echoloop::test::EnsureQtApp();
         m_editor.Load(std::vector<int16_t>(kFrames, 0));
         m_view = std::make_unique<WaveformView>(m_editor);
         m_view->resize(kWidth, 200);
@@ -80,24 +79,29 @@ TEST_F(WaveformViewTest, RegionEdgesAndCursorLandOnTheirColumns) {
     EXPECT_NE(band1, band2);
     EXPECT_GT(qBlue(band1), qRed(band1)) << "odd regions are tinted blue";
     EXPECT_GT(qRed(band2), qBlue(band2)) << "even regions are tinted amber";
-    EXPECT_EQ(at(560), band1);
 
-    EXPECT_EQ(at(79), background);
-    EXPECT_NE(at(80), band1); // region 1 starts with its mark line
-    EXPECT_NE(at(80), background);
-    EXPECT_EQ(at(81), band1);
-    EXPECT_EQ(at(239), band1);
-    EXPECT_NE(at(240), band2);
-    EXPECT_EQ(at(241), band2);
-    EXPECT_EQ(at(299), band2);
-    EXPECT_EQ(at(300), colors::kCursorWave);
-    EXPECT_EQ(at(301), band2);
-    EXPECT_EQ(at(399), band2);
-    EXPECT_EQ(at(400), background);
-    EXPECT_EQ(at(519), background);
-    EXPECT_NE(at(520), background);
-    EXPECT_EQ(at(599), band1);
-    EXPECT_EQ(at(600), background);
+    // What each column shows; a region's first column is its mark line, neither the background
+    // nor the region's band.
+    struct Column {
+        int x;
+        QRgb colour;
+        bool shown; ///< false: the column must not show colour
+    };
+    const Column columns[] = {
+        {79, background, true},   {80, band1, false},
+        {80, background, false},  {81, band1, true},
+        {239, band1, true},       {240, band2, false},
+        {240, background, false}, {241, band2, true},
+        {299, band2, true},       {300, colors::kCursorWave, true},
+        {301, band2, true},       {399, band2, true},
+        {400, background, true},  {519, background, true},
+        {520, background, false}, {520, band1, false},
+        {560, band1, true},       {599, band1, true},
+        {600, background, true},
+    };
+    for (const Column& c : columns) {
+        EXPECT_EQ(at(c.x) == c.colour, c.shown) << "column " << c.x << ", colour " << std::hex << c.colour;
+    }
 }
 
 TEST_F(WaveformViewTest, SelectionShowsOnlyInSelectionMode) {
@@ -241,11 +245,7 @@ TEST_F(WaveformViewTest, PeaksHaveTheSameExtentAtEveryZoomAndDoNotSmear) {
 }
 
 TEST_F(WaveformViewTest, SpectrumPutsAToneAtItsFrequencyRow) {
-    std::vector<int16_t> samples(kFrames);
-    for (uint64_t f = 0; f < kFrames; ++f) {
-        samples[f] = static_cast<int16_t>(10000 * std::sin(2 * std::numbers::pi * 1000.0 * f / kRate));
-    }
-    m_editor.Load(samples);
+    m_editor.Load(echoloop::test::Sine({1000.0}, kRate, double(kFrames) / kRate, 10000 / 32767.0));
     m_editor.SetVisualization(1);
     EXPECT_EQ(m_view->Visualization(), 1);
     const QImage image = Render();
@@ -332,7 +332,7 @@ namespace echoloop::display {
 namespace {
 
 TEST(WaveformViewUnshown, PaintsAtItsSizeBeforeEverBeingShown) {
-    testing::EnsureApp();
+    echoloop::test::EnsureQtApp();
     FakeEditor editor(kRate, 2);
     std::vector<int16_t> samples(kFrames * 2);
     for (size_t i = 0; i < samples.size(); ++i) {

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "engine/decode/MediaDecoder.h"
 #include "engine/pcm/PeakPyramid.h"
 #include "tests/engine/DecodeTestSupport.h"
+#include "tests/support/TestSignals.h"
 
 using echoloop::engine::EngineCancelled;
 using echoloop::engine::EngineError;
@@ -191,10 +191,8 @@ TEST_F(DecodeTest, MoreThanTwoChannelsAreMixedToStereo) {
     // 5.1 with a tone on the front left only: it must land on the left, not the right.
     const int rate = 8000;
     const int frames = 4000;
-    std::vector<int16_t> samples(size_t(frames) * 6, 0);
-    for (int i = 0; i < frames; ++i) {
-        samples[size_t(i) * 6] = int16_t(12000 * std::sin(2 * M_PI * 440 * i / rate));
-    }
+    const std::vector<int16_t> samples =
+        echoloop::test::Sine({440.0, 0, 0, 0, 0, 0}, rate, double(frames) / rate, 12000 / 32767.0);
     const QString path = m_cache.filePath("surround.wav");
     WriteWav(path, rate, 6, samples);
 

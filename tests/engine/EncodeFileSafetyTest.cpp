@@ -9,12 +9,14 @@
 
 #include "engine/EngineError.h"
 #include "engine/encode/MediaEncoder.h"
-#include "tests/engine/EncodeTestSignal.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestSignals.h"
 
 using echoloop::engine::EngineError;
 
 using namespace echoloop::engine;
-using namespace echoloop::engine::test;
+using echoloop::test::ReadBytes;
+using echoloop::test::Sine;
 
 namespace {
 
@@ -24,11 +26,6 @@ void writeOldTarget(const QString& path) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kOldContent);
-}
-
-QByteArray contentOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Lets writes fail with EFBIG past a size limit, as a full disk would, for the lifetime of the object.
@@ -59,7 +56,7 @@ TEST(EncodeFileSafetyTest, KindsItCannotWriteAreRefusedAndTouchNothing) {
         const QString path = dir.filePath(file);
         writeOldTarget(path);
         EXPECT_THROW(EncodeMediaFile(path, pcm.data(), pcm.size(), 8000, 1, {}), EngineError);
-        EXPECT_EQ(contentOf(path), kOldContent);
+        EXPECT_EQ(ReadBytes(path), kOldContent);
     }
     try {
         EncodeMediaFile(dir.filePath("x.cda"), pcm.data(), pcm.size(), 8000, 1, {});
@@ -90,7 +87,7 @@ TEST(EncodeFileSafetyTest, AFailedWriteKeepsTheExistingFileAndLeavesNoTemporaryF
             const FileSizeLimit limit(4096);
             EXPECT_THROW(EncodeMediaFile(path, pcm.data(), pcm.size() / 2, 44100, 2, {}), EngineError);
         }
-        EXPECT_EQ(contentOf(path), kOldContent);
+        EXPECT_EQ(ReadBytes(path), kOldContent);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
     }
 }

@@ -4,10 +4,12 @@
 
 #include "engine/encode/MediaEncoder.h"
 #include "tests/engine/EncodeTestDecoder.h"
-#include "tests/engine/EncodeTestSignal.h"
+#include "tests/engine/SignalMeasures.h"
+#include "tests/support/TestSignals.h"
 
 using namespace echoloop::engine;
 using namespace echoloop::engine::test;
+using echoloop::test::Sine;
 
 namespace {
 

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineError.h"
-#include "tests/engine/EncodeTestSignal.h"
+#include "tests/engine/SignalMeasures.h"
+#include "tests/support/TestSignals.h"
 
 using echoloop::engine::EngineError;
 
 using namespace echoloop::engine;
 using namespace echoloop::engine::test;
+using echoloop::test::Sine;
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "tests/support/TestSignals.h"
+
 using echoloop::marks::AppendEndMark;
 using echoloop::marks::FinishSplitMarks;
 using echoloop::marks::kMaxMarks;
@@ -15,28 +17,13 @@ using echoloop::marks::ScanForSentences;
 using echoloop::marks::SilenceScanInput;
 using echoloop::marks::SilenceScanResult;
 using echoloop::marks::SplitFailed;
+using echoloop::test::Levels;
 
 namespace {
 
-// A stretch of the synthetic signal: `frames` frames whose every value has magnitude `level`
-// (alternating sign, so each probe sees the level whatever its stride).
-struct Segment {
-    uint64_t frames;
-    int level;
-};
+using Segment = echoloop::test::LevelStretch;
 
 constexpr int kLoud = 20000;
-
-std::vector<int16_t> MakeSignal(const std::vector<Segment>& segments, int channels) {
-    std::vector<int16_t> values;
-    for (const Segment& s : segments) {
-        for (uint64_t f = 0; f < s.frames; ++f) {
-            const auto v = static_cast<int16_t>((f % 2) ? -s.level : s.level);
-            values.insert(values.end(), static_cast<size_t>(channels), v);
-        }
-    }
-    return values;
-}
 
 SilenceScanResult Scan(const std::vector<int16_t>& values, int channels, int rate, bool adapt,
                        int noise = 4) {
@@ -77,7 +64,7 @@ TEST(SilenceScan, MarkLiesOneWindowIntoEachPause) {
     const std::vector<Segment> layout{
         {pause1, kLoud}, {3 * kWin, 0}, {4000, kLoud}, {3 * kWin, 0}, {3000, kLoud}};
     for (int channels : {1, 2}) {
-        const SilenceScanResult r = Scan(MakeSignal(layout, channels), channels, 1000, false);
+        const SilenceScanResult r = Scan(Levels(layout, channels), channels, 1000, false);
         ASSERT_EQ(r.marks.size(), 3u) << channels;
         EXPECT_EQ(r.marks[0], 1u);
         EXPECT_EQ(r.marks[1], pause1 + kWin);
@@ -97,7 +84,7 @@ TEST(SilenceScan, SilentFileIsCutAtItsSecondQuietWindow) {
 
 TEST(SilenceScan, PauseOfLessThanTwoWindowsGetsNoMark) {
     const std::vector<Segment> layout{{kMin + 5 * kWin, kLoud}, {kWin + kWin / 2, 0}, {5000, kLoud}};
-    const SilenceScanResult r = Scan(MakeSignal(layout, 1), 1, 1000, false);
+    const SilenceScanResult r = Scan(Levels(layout, 1), 1, 1000, false);
     EXPECT_EQ(r.marks, std::vector<uint32_t>{1});
 }
 
@@ -110,7 +97,7 @@ TEST(SilenceScan, FiveLoudProbesAreStillQuietAndTheThresholdIsExclusive) {
         bool marked;
     };
     for (const Case& c : {Case{5, kLoud, true}, Case{100, 400, true}, Case{6, kLoud, false}}) {
-        std::vector<int16_t> v = MakeSignal({{kMin + 5 * kWin, kLoud}, {10 * kWin, 0}, {2000, kLoud}}, 1);
+        std::vector<int16_t> v = Levels({{kMin + 5 * kWin, kLoud}, {10 * kWin, 0}, {2000, kLoud}}, 1);
         for (uint64_t w = kMin + 5 * kWin; w < kMin + 15 * kWin; w += kWin) {
             for (int p = 0; p < c.loudProbes && p * 3 < static_cast<int>(kWin); ++p) {
                 v[w + static_cast<uint64_t>(p) * 3] = static_cast<int16_t>(p % 2 ? -c.level : c.level);
@@ -140,7 +127,7 @@ TEST(SilenceScan, MarksKeepMinimumDistance) {
         layout.push_back({700, 0});
         layout.push_back({500, kLoud});
     }
-    const SilenceScanResult r = Scan(MakeSignal(layout, 1), 1, 1000, false);
+    const SilenceScanResult r = Scan(Levels(layout, 1), 1, 1000, false);
     ASSERT_GT(r.marks.size(), 5u);
     for (size_t i = 2; i < r.marks.size(); ++i) {
         EXPECT_GE(r.marks[i] - r.marks[i - 1], kMin + 3 * kWin) << i;
@@ -154,7 +141,7 @@ TEST(SilenceScan, ThresholdFollowsNoiseLevelWithoutAdapting) {
         layout.push_back({1200, 1000});
         layout.push_back({2000, kLoud});
     }
-    const std::vector<int16_t> v = MakeSignal(layout, 1);
+    const std::vector<int16_t> v = Levels(layout, 1);
     EXPECT_EQ(Scan(v, 1, 1000, false, 4).marks.size(), 1u);
     const SilenceScanResult r = Scan(v, 1, 1000, false, 11);
     EXPECT_EQ(r.threshold, 1100);
@@ -168,7 +155,7 @@ TEST(SilenceScan, AdaptiveLadderClimbsAbovePauseNoise) {
         layout.push_back({1200, 3000});
         layout.push_back({2000, kLoud});
     }
-    const SilenceScanResult r = Scan(MakeSignal(layout, 1), 1, 1000, true);
+    const SilenceScanResult r = Scan(Levels(layout, 1), 1, 1000, true);
     EXPECT_EQ(r.passes, 3);
     EXPECT_EQ(r.threshold, 3500);
     EXPECT_EQ(r.marks.size(), 11u);
@@ -183,14 +170,14 @@ TEST(SilenceScan, LongSentencesKeepTheLadderClimbing) {
         layout.push_back({1200, 0});
         layout.push_back({12000, kLoud});
     }
-    const SilenceScanResult strict = Scan(MakeSignal(layout, 1), 1, 1000, true);
+    const SilenceScanResult strict = Scan(Levels(layout, 1), 1, 1000, true);
     EXPECT_EQ(strict.passes, 7);
     EXPECT_EQ(strict.threshold, 9700);
     EXPECT_EQ(strict.marks.size(), 9u);
 }
 
 TEST(SilenceScan, MusicFailsAfterSevenThresholds) {
-    const SilenceScanResult r = Scan(MakeSignal({{300000, 12000}}, 2), 2, 1000, true);
+    const SilenceScanResult r = Scan(Levels({{300000, 12000}}, 2), 2, 1000, true);
     EXPECT_EQ(r.passes, 7);
     EXPECT_EQ(r.threshold, 9700);
     EXPECT_TRUE(SplitFailed(r));
@@ -201,8 +188,7 @@ TEST(SilenceScan, MusicFailsAfterSevenThresholds) {
 
 TEST(SilenceScan, GivesUpWhenNothingFoundInFirst272Seconds) {
     // Speech for 300 s, then a pause: the pass ends before reaching it.
-    const SilenceScanResult r =
-        Scan(MakeSignal({{300000, kLoud}, {5000, 0}, {5000, kLoud}}, 1), 1, 1000, false);
+    const SilenceScanResult r = Scan(Levels({{300000, kLoud}, {5000, 0}, {5000, kLoud}}, 1), 1, 1000, false);
     EXPECT_EQ(r.marks, std::vector<uint32_t>{1});
 }
 
@@ -227,7 +213,7 @@ std::vector<Segment> PulsedLayout(int sentences, int longEvery) {
 }
 
 TEST(SilenceScan, StopsAtNineHundredMarks) {
-    const SilenceScanResult r = Scan(MakeSignal(PulsedLayout(1000, 0), 1), 1, 1000, false);
+    const SilenceScanResult r = Scan(Levels(PulsedLayout(1000, 0), 1), 1, 1000, false);
     EXPECT_TRUE(r.hitLimit);
     EXPECT_EQ(r.marks.size(), static_cast<size_t>(kMaxMarks));
     EXPECT_EQ(r.passes, 1);
@@ -241,7 +227,7 @@ TEST(SilenceScan, LimitInAdaptiveModeLeavesThreeMorePasses) {
     // Every 19th sentence is long, so a full pass has 48 long sentences (48 × 20 ≥ 900) and is
     // rejected. The level 5000 is speech up to the threshold 3500; each pass hitting the limit
     // restarts the count at 3, so passes at 5050, 6600 and 8150 follow and the last one stands.
-    const std::vector<int16_t> v = MakeSignal(
+    const std::vector<int16_t> v = Levels(
         [] {
             std::vector<Segment> layout{{kMin, 5000}};
             for (int i = 0; i < 1000; ++i) {
@@ -287,7 +273,7 @@ TEST(SilenceScan, FinishAppendsEndMarkToUsefulSplit) {
         layout.push_back({1200, 0});
         layout.push_back({2000, kLoud});
     }
-    const std::vector<int16_t> v = MakeSignal(layout, 1);
+    const std::vector<int16_t> v = Levels(layout, 1);
     SilenceScanResult r = Scan(v, 1, 1000, true);
     ASSERT_EQ(r.marks.size(), 9u);
     const uint32_t lastPause = r.marks.back();

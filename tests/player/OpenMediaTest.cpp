@@ -10,33 +10,21 @@
 #include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
 #include "tests/player/ViewHarness.h"
+#include "tests/support/TestFiles.h"
 
 namespace StatusPane = echoloop::player::StatusPane;
+using echoloop::test::ReadBytes;
 using echoloop::test::ViewHarness;
 namespace Cmd = echoloop::player::Cmd;
 namespace ViewTimer = echoloop::player::ViewTimer;
 
 namespace {
-void WriteText(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 const QByteArray kLessonLrc =
     "[ti:Lesson]\r\n[00:00.00]one\r\n[00:02.50]two\r\n[00:05.00]three\r\n[00:08.000]\r\n";
 
 // Opens a 10 s recording with the lesson's marks file beside it; returns the recording's path.
 QString OpenLesson(ViewHarness& h) {
-    const QString path = h.MakeWav("lesson.wav", 10);
-    WriteText(h.Path("lesson.lrc"), kLessonLrc);
-    EXPECT_TRUE(h.Open(path));
-    return path;
+    return h.OpenLesson("lesson.wav", 10, kLessonLrc);
 }
 } // namespace
 
@@ -96,7 +84,7 @@ TEST(OpenMedia, AnUndecodableFileKeepsTheOpenRecordingAndItsMarks) {
     ViewHarness h;
     h.Start();
     const QString good = OpenLesson(h);
-    WriteText(h.Path("notes.mp3"), "these are my notes, not audio\n");
+    ASSERT_TRUE(echoloop::test::WriteBytes(h.Path("notes.mp3"), "these are my notes, not audio\n"));
 
     EXPECT_FALSE(h.Open(h.Path("notes.mp3")));
     ASSERT_EQ(h.prompts.messages.size(), 1);
@@ -149,9 +137,7 @@ TEST(SaveMarks, UnicodePreferenceWritesUtf16WithByteOrderMark) {
     ViewHarness h;
     h.settings->WriteInt("PREFERENCE", "UNICODE", 1);
     h.Start();
-    const QString path = h.MakeWav("lesson.wav", 10);
-    WriteText(h.Path("lesson.lrc"), "[00:01.00]你好\r\n");
-    ASSERT_TRUE(h.Open(path));
+    h.OpenLesson("lesson.wav", 10, "[00:01.00]你好\r\n");
     h.view->OnSaveMarks();
     const QByteArray bytes = ReadBytes(h.Path("lesson.lrc"));
     ASSERT_GE(bytes.size(), 4);

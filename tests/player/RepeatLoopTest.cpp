@@ -1,7 +1,3 @@
-#include <cmath>
-
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include "engine/IEditor.h"
@@ -11,6 +7,7 @@
 #include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
 #include "tests/player/ViewHarness.h"
+#include "tests/support/TestSignals.h"
 
 namespace StatusPane = echoloop::player::StatusPane;
 namespace EditorState = echoloop::engine::EditorState;
@@ -26,23 +23,10 @@ struct Lesson {
         h.settings->WriteInt("ITERATE", "INTERVAL", interval);
         h.settings->WriteInt("RECORD", "FOLLOW", follow);
         h.Start();
-        const QString path = h.MakeWav("lesson.wav", 12);
-        QFile lrc(h.Path("lesson.lrc"));
-        EXPECT_TRUE(lrc.open(QIODevice::WriteOnly));
-        lrc.write("[00:00.000]a\r\n[00:03.000]b\r\n[00:06.000]c\r\n[00:09.000]d\r\n");
-        lrc.close();
-        EXPECT_TRUE(h.Open(path));
+        h.OpenLesson("lesson.wav", 12, "[00:00.000]a\r\n[00:03.000]b\r\n[00:06.000]c\r\n[00:09.000]d\r\n");
     }
     ViewHarness& h;
 };
-
-std::vector<int16_t> Tone(int frames, int amplitude) {
-    std::vector<int16_t> samples(frames);
-    for (int i = 0; i < frames; ++i) {
-        samples[i] = static_cast<int16_t>(amplitude * std::sin(2 * M_PI * 300.0 * i / 44100));
-    }
-    return samples;
-}
 } // namespace
 
 TEST(RepeatLoop, OnePlayThenAZeroPauseThenTheNextSentence) {
@@ -189,7 +173,7 @@ TEST(FollowRead, AVoicedTakeIsPlayedBackFromSample500First) {
     Lesson lesson(h, 2, 100, 1);
     auto& v = *h.view;
     v.OnCommand(Cmd::RepeatMode);
-    h.device->SetInputSamples(Tone(44100 * 4, 6000));
+    h.device->SetInputSamples(echoloop::test::Sine({300.0}, 44100, 4.0, 6000 / 32767.0));
     h.Advance(3100);
     h.Advance(3100);
     EXPECT_EQ(v.m_recorder->GetState(), EditorState::Playing);

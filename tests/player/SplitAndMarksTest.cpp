@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -8,16 +7,11 @@
 #include "marks/CDialogSilence.h"
 #include "player/core/CommandIds.h"
 #include "tests/player/ViewHarness.h"
+#include "tests/support/TestFiles.h"
 
+using echoloop::test::ReadBytes;
 using echoloop::test::ViewHarness;
 namespace Cmd = echoloop::player::Cmd;
-
-namespace {
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-} // namespace
 
 TEST(AutoSplit, CutsToneBurstsAtTheirPausesAndRebuildsTextsAndRegions) {
     ViewHarness h;

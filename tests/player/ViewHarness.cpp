@@ -1,28 +1,22 @@
 #include "tests/player/ViewHarness.h"
 
-#include <cmath>
+#include <QCoreApplication>
 
-#include <QApplication>
+#include <gtest/gtest.h>
 
 #include "engine/encode/MediaEncoder.h"
+#include "marks/core/MarksFile.h"
 #include "player/core/ViewTimerIds.h"
+#include "tests/support/QtApp.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestSignals.h"
 
 namespace echoloop::test {
 
 namespace ViewTimer = player::ViewTimer;
 
-void EnsureApplication() {
-    if (QApplication::instance()) {
-        return;
-    }
-    static int argc = 1;
-    static char name[] = "echoloop-tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
 ViewHarness::ViewHarness() {
-    EnsureApplication();
+    EnsureQtApp();
     settings = std::make_unique<SettingsStore>(m_dir.filePath("echoloop.ini"));
     device = std::make_shared<engine::ManualAudioDevice>();
     engine = std::make_unique<engine::EngineContext>(device, m_dir.filePath("cache"));
@@ -76,26 +70,22 @@ void ViewHarness::Advance(int ms) {
 
 QString ViewHarness::MakeWav(const QString& name, int seconds, int rate, int channels, int burstMs,
                              int gapMs) {
-    const uint64_t frames = uint64_t(rate) * seconds;
-    std::vector<int16_t> samples(frames * channels);
-    const uint64_t period = uint64_t(rate) * (burstMs + gapMs) / 1000;
-    const uint64_t burst = uint64_t(rate) * burstMs / 1000;
-    for (uint64_t i = 0; i < frames; ++i) {
-        const bool loud = period == 0 || i % period < burst;
-        const auto value =
-            loud ? static_cast<int16_t>(8000 * std::sin(2 * M_PI * 440.0 * double(i) / rate)) : 0;
-        for (int c = 0; c < channels; ++c) {
-            samples[i * channels + c] = value;
-        }
-    }
+    const std::vector<int16_t> samples = Bursts(rate, seconds, channels, {burstMs, gapMs});
     const QString path = m_dir.filePath(name);
-    engine::EncodeMediaFile(path, samples.data(), frames, rate, channels, {});
+    engine::EncodeMediaFile(path, samples.data(), samples.size() / uint64_t(channels), rate, channels, {});
     return path;
 }
 
 bool ViewHarness::Open(const QString& path) {
     view->m_mediaPath = path;
     return view->OpenMediaFile();
+}
+
+QString ViewHarness::OpenLesson(const QString& name, int seconds, const QByteArray& marksText) {
+    const QString path = MakeWav(name, seconds);
+    EXPECT_TRUE(WriteBytes(marks::MarksPathFor(path), marksText));
+    EXPECT_TRUE(Open(path)) << path.toStdString();
+    return path;
 }
 
 } // namespace echoloop::test

@@ -37,6 +37,9 @@ public:
                     int gapMs = 0);
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     bool Open(const QString& path);
+    /// Writes name (seconds of tone, as MakeWav), marksText as the marks file beside it, and opens
+    /// the recording, which is expected to succeed. Returns the recording's path.
+    QString OpenLesson(const QString& name, int seconds, const QByteArray& marksText);
     /// Ends the view as the window's close does.
     void Destroy();
 
@@ -54,8 +57,5 @@ private:
     int m_pauseLeftMs = -1;
     bool m_destroyed = false;
 };
-
-/// A QApplication for widget tests (created once).
-void EnsureApplication();
 
 } // namespace echoloop::test

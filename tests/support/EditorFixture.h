@@ -14,22 +14,15 @@
 #include "engine/editor/Clipboard.h"
 #include "engine/pcm/PcmBuffer.h"
 #include "tests/support/QtApp.h"
+#include "tests/support/TestSignals.h"
 
 namespace echoloop::test {
 
-// An engine on the manual device with one instance, plus ways to give an instance exact content.
+// An engine on the manual device with one instance, plus ways to give an instance exact content
+// (a Ramp of TestSignals.h shows every misplaced frame).
 class EditorFixture : public ::testing::Test {
 protected:
     EditorFixture() { EnsureQtApp(); }
-
-    /// Frames whose every value differs from its neighbours, so a shifted or repeated frame shows.
-    static std::vector<int16_t> Ramp(uint64_t frames, int channels, int offset = 0) {
-        std::vector<int16_t> samples(frames * uint64_t(channels));
-        for (uint64_t i = 0; i < samples.size(); ++i) {
-            samples[i] = int16_t(int((i * 7 + uint64_t(offset)) % 60000) - 30000);
-        }
-        return samples;
-    }
 
     /// Replaces target's content with samples at rate and channels (an instance whose format was
     /// never fixed takes the pasted format).

@@ -1,6 +1,6 @@
 #include "tests/support/QtApp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -10,10 +10,16 @@ void EnsureQtApp() {
     if (QCoreApplication::instance()) {
         return;
     }
+    // Tests never need a screen; a runner that chose a platform (Xvfb, say) keeps it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     static int argc = 1;
     static char name[] = "echoloop-tests";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    // Never destroyed: as a static it would die after Qt's own input-device statics and crash at
+    // exit.
+    new QApplication(argc, argv);
 }
 
 bool PumpEventsUntil(const std::function<bool()>& done, int timeoutMs) {

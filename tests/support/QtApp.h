@@ -4,8 +4,9 @@
 
 namespace echoloop::test {
 
-/// Makes sure a QCoreApplication exists (the tests link gtest_main, which creates none).
-/// An application another fixture created first is reused.
+/// Makes sure the process's one Qt application exists: a QApplication, so widget tests and
+/// engine tests alike can use it, on the offscreen platform unless the runner chose another.
+/// gtest_main owns main() and creates none; an application created first is reused.
 void EnsureQtApp();
 
 /// Runs the event loop until done() holds or about timeoutMs of wall time have passed; returns

@@ -13,11 +13,12 @@
 #include "player/IPrompts.h"
 #include "player/IViewTimers.h"
 
-// Stand-ins for what the view takes from the window and the desktop, for tests that build the
-// view without a frame. Header-only: the view's own tests and the audio-path tests share them.
+// Stand-ins for what the view and the frame take from the window and the desktop. Header-only:
+// the view's tests, the frame's tests and the audio-path tests share them.
 namespace echoloop::test {
 
-// Answers questions from a script and remembers every message shown.
+// Answers questions from a script and remembers every message shown. A dialog is first handed to
+// onDialog (to fill in its fields as the learner would), then answered.
 class ScriptedPrompts : public IPrompts {
 public:
     void Message(const QString& text, const QString& caption, Icon) override {
@@ -29,13 +30,20 @@ public:
     }
     std::optional<FileChoice> OpenFile(const QString&) override { return TakeChoice(); }
     std::optional<FileChoice> SaveFile(const QString&) override { return TakeChoice(); }
-    bool RunDialog(QWidget&) override { return dialogAnswers.empty() ? false : TakeFront(dialogAnswers); }
+    bool RunDialog(QWidget& dialog) override {
+        if (onDialog) {
+            onDialog(dialog);
+        }
+        return dialogAnswers.empty() ? dialogAnswer : TakeFront(dialogAnswers);
+    }
 
     QStringList messages;
     QStringList questions;
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<FileChoice>> fileAnswers;
     std::deque<bool> dialogAnswers;
+    bool dialogAnswer = false; ///< once dialogAnswers is used up
+    std::function<void(QWidget&)> onDialog;
 
 private:
     template <typename T> static T TakeFront(std::deque<T>& queue) {

@@ -1,26 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
+// What a round trip did to a test signal (tests/support/TestSignals.h): its pitch and its level.
 namespace echoloop::engine::test {
-
-// Interleaved 16-bit sines: channel c at freqs[c] Hz, amplitude 0..1.
-inline std::vector<int16_t> Sine(std::vector<double> freqs, int rate, double seconds,
-                                 double amplitude = 0.5) {
-    const auto frames = static_cast<size_t>(seconds * rate);
-    const size_t channels = freqs.size();
-    std::vector<int16_t> out(frames * channels);
-    for (size_t i = 0; i < frames; ++i) {
-        for (size_t c = 0; c < channels; ++c) {
-            out[i * channels + c] = static_cast<int16_t>(
-                std::lround(amplitude * 32767.0 * std::sin(2 * std::numbers::pi * freqs[c] * i / rate)));
-        }
-    }
-    return out;
-}
 
 // Frequency of channel c in Hz from its rising zero crossings, over [from, to) frames (to 0: the end).
 inline double ZeroCrossingHz(const std::vector<int16_t>& s, int channels, int c, int rate, size_t from = 0,
