@@ -17,7 +17,8 @@ class EngineContext;
 }
 namespace echoloop::app {
 class ViewBridge;
-}
+class QtDesktopShell;
+} // namespace echoloop::app
 
 // The application object: reads the command line, owns the settings store, the engine, the
 // prompts and the main frame with its view, and reports errors that escape a command handler.
@@ -54,6 +55,7 @@ private:
     std::unique_ptr<echoloop::engine::EngineContext> m_engine;
     std::unique_ptr<QtPrompts> m_prompts;
     std::unique_ptr<IHotkeyService> m_hotkeys;
+    std::unique_ptr<echoloop::app::QtDesktopShell> m_shell;
     std::unique_ptr<echoloop::app::ViewBridge> m_bridge;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_reporting = false;

@@ -48,6 +48,7 @@ public:
     FakeFrame frame;
     ManualTimers timers;
     CountingSounds sounds;
+    RecordingShell shell;
     std::unique_ptr<CRizeDUZuzerIvazidView> view;
 
 private:
