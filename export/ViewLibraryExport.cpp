@@ -1,6 +1,8 @@
 // The sentence-library export of the open recording.
 #include <algorithm>
 
+#include <QScopeGuard>
+
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "export/ExportProgress.h"
@@ -63,9 +65,9 @@ void CRizeDUZuzerIvazidView::OnExportLibrary() {
     const library::RecordingPcm pcm{samples->data(), samples->size() / uint64_t(source.channels), source.rate,
                                     source.channels};
     m_exporting = true;
+    const auto commandsBack = qScopeGuard([this] { m_exporting = false; });
     library::LibraryExportRun run(std::move(start.plan), pcm);
     library::ExportProgress(this, run).Wait();
-    m_exporting = false;
 
     if (!run.Error().empty()) {
         m_services.prompts->Message(
