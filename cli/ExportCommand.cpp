@@ -107,10 +107,10 @@ int ExportFile(const QString& path, const QByteArray& shown, const library::Libr
         throw std::runtime_error("too long to export");
     }
     const int64_t rate = pcm.rate();
-    uint32_t marks[marks::kMaxMarks];
+    uint32_t markList[marks::kMaxMarks];
     const int markCount = marks::MarksFromLyrics(
-        lyrics, static_cast<uint32_t>(pcm.frames()), [rate](int64_t ms) { return ms * rate / 1000; }, marks,
-        marks::kMaxMarks);
+        lyrics, static_cast<uint32_t>(pcm.frames()), [rate](int64_t ms) { return ms * rate / 1000; },
+        markList, marks::kMaxMarks);
     if (markCount < 1) {
         throw std::runtime_error("the marks file holds no marks");
     }
@@ -121,7 +121,7 @@ int ExportFile(const QString& path, const QByteArray& shown, const library::Libr
     source.formatText = media.formatText;
     source.rate = pcm.rate();
     source.channels = pcm.channels();
-    source.marks = marks;
+    source.marks = markList;
     source.markCount = markCount;
     source.lyrics = lyrics;
     library::LibraryStart start = library::PrepareLibrary(source, settings);
