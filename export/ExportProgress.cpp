@@ -13,9 +13,7 @@ namespace echoloop::library {
 ExportProgress::ExportProgress(QWidget* parent, LibraryExportRun& run) : m_parent(parent), m_run(run) {}
 
 void ExportProgress::Wait() {
-    if (m_run.WaitFor(std::chrono::milliseconds(0))) {
-        return;
-    }
+    // The dialog shows itself only when the run lasts; a short export just finishes.
     QProgressDialog dialog(QStringLiteral("正在生成句库…"), QStringLiteral("取消"), 0, m_run.Total(),
                            m_parent);
     dialog.setWindowTitle(QStringLiteral("Echoloop"));

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,34 @@ TEST_F(ViewExportTest, TheCommandLineWritesTheSameLibrary) {
         EXPECT_EQ(ReadAll(m_folder + "/" + name), ReadAll(fromView + "/" + name)) << name.toStdString();
     }
     EXPECT_TRUE(ReadAll(m_folder + "/unit5030.lrc").startsWith("\xff\xfe[\0"));
+}
+
+TEST_F(ViewExportTest, CancelInTheProgressDialogLeavesWholeSentencesAndCommandsWait) {
+    auto& v = *h.view;
+    v.m_repeatTimes = 5;
+    v.m_openLibraryFolder = 1;
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        // A second export asked for while the first runs must not start.
+        EXPECT_TRUE(v.OnCommand(kExport));
+        auto* dialog = v.findChild<QProgressDialog*>();
+        sawDialog = dialog != nullptr;
+        if (dialog) {
+            dialog->cancel();
+        }
+    });
+    v.OnCommand(kExport);
+
+    ASSERT_TRUE(sawDialog);
+    EXPECT_TRUE(h.prompts.messages.isEmpty()) << h.prompts.messages.join(";").toStdString();
+    const QStringList mp3 = QDir(m_folder).entryList({"*.mp3"}, QDir::Files);
+    EXPECT_EQ(mp3.size() % 5, 0); // a sentence is written with all its copies or not at all
+    for (const QString& name : mp3) {
+        EXPECT_GT(echoloop::engine::DecodeMediaFile(m_folder + "/" + name, {}).pcm->frames(), 22050u);
+    }
+    // The folder is shown only for a library that was finished.
+    EXPECT_EQ(h.shell.folders.isEmpty(), mp3.size() < 4 * 5);
+    EXPECT_TRUE(QDir(m_folder).entryList(QDir::Hidden | QDir::Files).filter(".mp3.").isEmpty());
 }
 
 TEST_F(ViewExportTest, WithoutMarksNothingHappens) {
