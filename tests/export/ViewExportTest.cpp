@@ -12,13 +12,14 @@
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "engine/decode/MediaDecoder.h"
+#include "player/core/CommandIds.h"
 #include "settings/SettingsKeys.h"
 #include "tests/player/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
 
 namespace {
-constexpr int kExport = 32937, kLrcNaming = 32938, kChooseTool = 32939, kDownload = 32940;
+namespace Cmd = echoloop::player::Cmd;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -61,7 +62,7 @@ TEST_F(ViewExportTest, WritesTheLibraryFromTheRepeatSettingsAndOpensIt) {
     v.m_repeatTimes = 100; // five copies at most
     v.m_pausePercent = 100;
     v.m_openLibraryFolder = 1;
-    EXPECT_TRUE(v.OnCommand(kExport));
+    EXPECT_TRUE(v.OnCommand(Cmd::MakeSentenceLibrary));
 
     EXPECT_TRUE(h.prompts.messages.isEmpty()) << h.prompts.messages.join(";").toStdString();
     EXPECT_EQ(Files().size(), 4 * 5 * 2);
@@ -80,11 +81,11 @@ TEST_F(ViewExportTest, WritesTheLibraryFromTheRepeatSettingsAndOpensIt) {
 TEST_F(ViewExportTest, ASecondExportIsRefusedAndShowsTheFolder) {
     auto& v = *h.view;
     v.m_repeatTimes = 1;
-    v.OnCommand(kExport);
+    v.OnCommand(Cmd::MakeSentenceLibrary);
     ASSERT_EQ(Files().size(), 8);
 
     v.m_repeatTimes = 3;
-    v.OnCommand(kExport);
+    v.OnCommand(Cmd::MakeSentenceLibrary);
     EXPECT_EQ(h.prompts.messages,
               QStringList{"提示:|该句库的文件夹已经含有文件\n，请您确认并删空后再操作。"});
     EXPECT_EQ(h.shell.folders, QStringList{m_folder});
@@ -96,7 +97,7 @@ TEST_F(ViewExportTest, TheCommandLineWritesTheSameLibrary) {
     v.m_repeatTimes = 2;
     v.m_pausePercent = 70;
     v.m_unicodeText = 1;
-    v.OnCommand(kExport);
+    v.OnCommand(Cmd::MakeSentenceLibrary);
     const QString fromView = h.Path("from-view");
     ASSERT_TRUE(QDir().rename(m_folder, fromView));
 
@@ -122,14 +123,14 @@ TEST_F(ViewExportTest, CancelInTheProgressDialogLeavesWholeSentencesAndCommandsW
     bool sawDialog = false;
     QTimer::singleShot(0, [&] {
         // A second export asked for while the first runs must not start.
-        EXPECT_TRUE(v.OnCommand(kExport));
+        EXPECT_TRUE(v.OnCommand(Cmd::MakeSentenceLibrary));
         auto* dialog = v.findChild<QProgressDialog*>();
         sawDialog = dialog != nullptr;
         if (dialog) {
             dialog->cancel();
         }
     });
-    v.OnCommand(kExport);
+    v.OnCommand(Cmd::MakeSentenceLibrary);
 
     ASSERT_TRUE(sawDialog);
     EXPECT_TRUE(h.prompts.messages.isEmpty()) << h.prompts.messages.join(";").toStdString();
@@ -146,7 +147,7 @@ TEST_F(ViewExportTest, CancelInTheProgressDialogLeavesWholeSentencesAndCommandsW
 TEST_F(ViewExportTest, WithoutMarksNothingHappens) {
     auto& v = *h.view;
     v.m_markCount = 0;
-    v.OnCommand(kExport);
+    v.OnCommand(Cmd::MakeSentenceLibrary);
     EXPECT_FALSE(QFileInfo::exists(m_folder));
     EXPECT_TRUE(h.prompts.messages.isEmpty());
 }
@@ -154,18 +155,18 @@ TEST_F(ViewExportTest, WithoutMarksNothingHappens) {
 TEST_F(ViewExportTest, LrcNamingToggleIsStoredAtOnce) {
     auto& v = *h.view;
     ICommandTarget::CommandUi ui;
-    v.OnCommand(kLrcNaming);
+    v.OnCommand(Cmd::LrcNaming);
     EXPECT_EQ(h.settings->Read(Keys::WalkmanLrcName), 1);
-    ASSERT_TRUE(v.OnUpdateCommand(kLrcNaming, ui));
+    ASSERT_TRUE(v.OnUpdateCommand(Cmd::LrcNaming, ui));
     EXPECT_TRUE(ui.checked);
 
     v.m_repeatTimes = 1;
-    v.OnCommand(kExport);
+    v.OnCommand(Cmd::MakeSentenceLibrary);
     EXPECT_EQ(Files(), QStringList({"01One0.mp3", "02Two0.mp3", "03Three0.mp3", "04Four0.mp3"}));
 
-    v.OnCommand(kLrcNaming);
+    v.OnCommand(Cmd::LrcNaming);
     EXPECT_EQ(h.settings->Read(Keys::WalkmanLrcName), 0);
-    v.OnUpdateCommand(kLrcNaming, ui);
+    v.OnUpdateCommand(Cmd::LrcNaming, ui);
     EXPECT_FALSE(ui.checked);
 }
 
@@ -179,20 +180,20 @@ TEST_F(ViewExportTest, DownloadToolMustBeAProgramAndStartsWithoutAShell) {
 
     // Download with no tool set asks for one first; a document is refused.
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{text, 1});
-    v.OnCommand(kDownload);
+    v.OnCommand(Cmd::DownloadSentenceLibrary);
     EXPECT_EQ(h.prompts.messages.size(), 1);
     EXPECT_TRUE(v.m_downloadTool.isEmpty());
     EXPECT_TRUE(h.shell.programs.isEmpty());
 
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{tool, 1});
-    v.OnCommand(kChooseTool);
+    v.OnCommand(Cmd::DownloadToolSettings);
     EXPECT_EQ(h.settings->Read(Keys::WalkmanTool), tool);
-    v.OnCommand(kDownload);
+    v.OnCommand(Cmd::DownloadSentenceLibrary);
     EXPECT_EQ(h.shell.programs, QStringList{tool});
 
     // A tool that cannot start any more says so.
     h.shell.startSucceeds = false;
-    v.OnCommand(kDownload);
+    v.OnCommand(Cmd::DownloadSentenceLibrary);
     EXPECT_EQ(h.prompts.messages.size(), 2);
 }
 
