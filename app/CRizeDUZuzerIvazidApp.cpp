@@ -8,6 +8,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/NullHotkeyService.h"
+#include "app/QtDesktopShell.h"
 #include "app/QtPrompts.h"
 #include "app/UiTranslations.h"
 #include "app/ViewBridge.h"
@@ -110,6 +111,8 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     services.prompts = m_prompts.get();
     services.sounds = &m_engine->Sounds();
     services.frame = m_frame.get();
+    m_shell = std::make_unique<echoloop::app::QtDesktopShell>();
+    services.shell = m_shell.get();
     m_pView = new CRizeDUZuzerIvazidView(services, m_frame.get());
     m_pView->SetStartFile(m_startFile);
     m_bridge = std::make_unique<echoloop::app::ViewBridge>(*m_pView);

@@ -18,6 +18,7 @@ class EngineContext;
 namespace echoloop::app {
 class ViewBridge;
 class UiTranslations;
+class QtDesktopShell;
 } // namespace echoloop::app
 
 // The application object: reads the command line, owns the settings store, the engine, the
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<echoloop::engine::EngineContext> m_engine;
     std::unique_ptr<QtPrompts> m_prompts;
     std::unique_ptr<IHotkeyService> m_hotkeys;
+    std::unique_ptr<echoloop::app::QtDesktopShell> m_shell;
     std::unique_ptr<echoloop::app::ViewBridge> m_bridge;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_reporting = false;

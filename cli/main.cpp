@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/SplitCommand.h"
 
@@ -23,6 +24,8 @@ constexpr Command kCommands[] = {
      echoloop::cli::InfoCommand},
     {"split", "split FILE...  cut files into sentences, write their marks files (split --help)",
      echoloop::cli::SplitCommand},
+    {"export", "export FILE... write sentence libraries of MP3 files from the marks files (export --help)",
+     echoloop::cli::ExportCommand},
 };
 
 void PrintUsage(std::FILE* to) {

@@ -135,6 +135,12 @@ public:
     void ToggleDictation(bool maximise, bool bar, bool repeat);
     void ToggleSubtitleBar();
 
+    // --- sentence library ---
+    void OnExportLibrary();
+    void OnLrcNamingToggle();
+    void ChooseDownloadTool();
+    void OnDownloadLibrary();
+
     // --- display style and zoom ---
     void OnVisualType(int type);
 
@@ -226,7 +232,8 @@ public:
     int m_subtitleBar = 0;
     QString m_saying;
 
-    bool m_opening = false; // a file is decoding: commands, the tick and engine events wait
+    bool m_opening = false;   // a file is decoding: commands, the tick and engine events wait
+    bool m_exporting = false; // a sentence library is being written: commands wait
 
     // the tick's own memory
     bool m_firstTickDone = false;

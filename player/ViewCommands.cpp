@@ -61,6 +61,11 @@ const ViewCommand kViewCommands[] = {
      [](const View& v) { return v.m_autoAdapt != 0; }},
     {Cmd::GlobalSpeed, [](View& v) { TogglePreference(v, v.m_globalSpeed, Keys::PrefGlobalSpeed); },
      [](const View& v) { return v.m_globalSpeed != 0; }},
+    {Cmd::MakeSentenceLibrary, [](View& v) { v.OnExportLibrary(); }, nullptr},
+    {Cmd::LrcNaming, [](View& v) { v.OnLrcNamingToggle(); },
+     [](const View& v) { return v.m_lrcNaming == 1; }},
+    {Cmd::DownloadToolSettings, [](View& v) { v.ChooseDownloadTool(); }, nullptr},
+    {Cmd::DownloadSentenceLibrary, [](View& v) { v.OnDownloadLibrary(); }, nullptr},
 };
 
 const ViewCommand* FindViewCommand(int id) {
@@ -79,8 +84,8 @@ bool CRizeDUZuzerIvazidView::OnCommand(int id) {
     if (!command) {
         return false;
     }
-    // Nothing may act on a file that is still decoding.
-    if (!m_opening) {
+    // Nothing may act on a file that is still decoding or being exported.
+    if (!m_opening && !m_exporting) {
         command->run(*this);
     }
     return true;

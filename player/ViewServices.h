@@ -6,6 +6,7 @@ class ISoundPlayer;
 }
 class IPrompts;
 class IFrameHost;
+class IDesktopShell;
 class IViewTimers;
 namespace echoloop::engine {
 class EngineContext;
@@ -19,5 +20,6 @@ struct ViewServices {
     IPrompts* prompts = nullptr;
     echoloop::engine::ISoundPlayer* sounds = nullptr;
     IFrameHost* frame = nullptr;
-    IViewTimers* timers = nullptr; // null: real Qt timers
+    IViewTimers* timers = nullptr;  // null: real Qt timers
+    IDesktopShell* shell = nullptr; // null: no folder is shown, no program started
 };

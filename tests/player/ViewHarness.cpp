@@ -34,6 +34,7 @@ void ViewHarness::Start() {
     services.sounds = &sounds;
     services.frame = &frame;
     services.timers = &timers;
+    services.shell = &shell;
     view = std::make_unique<CRizeDUZuzerIvazidView>(services);
     view->resize(772, 280);
     view->OnInitialUpdate();

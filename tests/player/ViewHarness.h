@@ -51,6 +51,7 @@ public:
     FakeFrame frame;
     ManualTimers timers;
     CountingSounds sounds;
+    RecordingShell shell;
     std::unique_ptr<CRizeDUZuzerIvazidView> view;
 
 private:

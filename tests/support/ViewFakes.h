@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "engine/ISoundPlayer.h"
+#include "player/IDesktopShell.h"
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/IViewTimers.h"
@@ -92,6 +93,19 @@ public:
     void Beep(int frequency, int ms) override { beeps.push_back({frequency, ms}); }
     QStringList resources;
     std::vector<std::pair<int, int>> beeps;
+};
+
+// Remembers the folders shown and the programs started; starting succeeds unless told otherwise.
+class RecordingShell : public IDesktopShell {
+public:
+    void OpenFolder(const QString& path) override { folders.append(path); }
+    bool StartProgram(const QString& path) override {
+        programs.append(path);
+        return startSucceeds;
+    }
+    QStringList folders;
+    QStringList programs;
+    bool startSucceeds = true;
 };
 
 } // namespace echoloop::test

@@ -1,0 +1,181 @@
+#include "cli/ExportCommand.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "engine/decode/MediaDecoder.h"
+#include "export/core/LibraryExportRun.h"
+#include "export/core/LibraryStart.h"
+#include "marks/core/MarkList.h"
+#include "marks/core/MarksFile.h"
+#include "subtitles/core/LrcCodec.h"
+
+namespace echoloop::cli {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: echoloop-cli export FILE... [--copies N] [--pause PERCENT] [--lrc-names] [--unicode]\n"
+    "  writes FILE's sentences, cut at the marks of its marks file (NAME.lrc), as MP3 files\n"
+    "  into the folder NAME_EXT beside it\n"
+    "  --copies N         copies of every sentence file, 1-5 (default 1)\n"
+    "  --pause PERCENT    silence after each sentence, percent of its length, 0-500 (default 0)\n"
+    "  --lrc-names        name the files after the sentence texts, and write no LRC files\n"
+    "  --unicode          write the LRC files in UTF-16LE with a byte-order mark\n";
+
+constexpr int kMaxPausePercent = 500;
+constexpr auto kProgressEvery = std::chrono::milliseconds(200);
+
+struct ExportOptions {
+    QStringList files;
+    library::LibrarySettings settings;
+};
+
+std::optional<int> WholeNumberIn(const QString& option, const QString& value, int low, int high) {
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok || number < low || number > high) {
+        std::fprintf(stderr, "echoloop-cli: %s needs a whole number from %d to %d, not \"%s\"\n",
+                     option.toLocal8Bit().constData(), low, high, value.toLocal8Bit().constData());
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<ExportOptions> ParseArguments(const QStringList& args) {
+    ExportOptions options;
+    bool onlyFiles = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (onlyFiles || !arg.startsWith(u'-') || arg == u"-") {
+            options.files.append(arg);
+        } else if (arg == u"--") {
+            onlyFiles = true;
+        } else if (arg == u"--lrc-names") {
+            options.settings.lrcNaming = true;
+        } else if (arg == u"--unicode") {
+            options.settings.unicodeText = true;
+        } else if ((arg == u"--copies" || arg == u"--pause") && i + 1 < args.size()) {
+            const bool copies = arg == u"--copies";
+            const auto number = WholeNumberIn(arg, args[++i], copies ? 1 : 0,
+                                              copies ? library::kMaxCopies : kMaxPausePercent);
+            if (!number) {
+                return std::nullopt;
+            }
+            (copies ? options.settings.copies : options.settings.pausePercent) = *number;
+        } else {
+            std::fprintf(stderr, "echoloop-cli: unknown option \"%s\"\n", arg.toLocal8Bit().constData());
+            return std::nullopt;
+        }
+    }
+    if (options.files.isEmpty()) {
+        return std::nullopt;
+    }
+    return options;
+}
+
+// The marks of a recording as the player reads them when it opens the file.
+QVector<CLyric> ReadLyrics(const QString& path) {
+    const QString marksPath = marks::MarksPathFor(path);
+    const auto bytes = marks::ReadMarksFile(marksPath);
+    if (!bytes) {
+        throw std::runtime_error("no marks file " + marksPath.toStdString() + " (split the file first)");
+    }
+    QVector<CLyric> lyrics;
+    QString header;
+    bool hasLyrics = false;
+    ReadLrcText(marks::DecodeMarksBytes(*bytes), lyrics, header, hasLyrics);
+    return lyrics;
+}
+
+void ShowProgress(const QByteArray& shown, const library::LibraryExportRun& run) {
+    std::fprintf(stderr, "\r%s: %d/%d sentences", shown.constData(), run.Done(), run.Total());
+    std::fflush(stderr);
+}
+
+// Exports one file's library and returns the number of sentences written, or throws the reason.
+int ExportFile(const QString& path, const QByteArray& shown, const library::LibrarySettings& settings) {
+    const QVector<CLyric> lyrics = ReadLyrics(path);
+    const engine::DecodedMedia media = engine::DecodeMediaFile(path, {});
+    const engine::PcmBuffer& pcm = *media.pcm;
+    if (pcm.frames() > std::numeric_limits<uint32_t>::max()) {
+        throw std::runtime_error("too long to export");
+    }
+    const int64_t rate = pcm.rate();
+    uint32_t markList[marks::kMaxMarks];
+    const int markCount = marks::MarksFromLyrics(
+        lyrics, static_cast<uint32_t>(pcm.frames()), [rate](int64_t ms) { return ms * rate / 1000; },
+        markList, marks::kMaxMarks);
+    if (markCount < 1) {
+        throw std::runtime_error("the marks file holds no marks");
+    }
+
+    library::LibrarySource source;
+    source.mediaPath = path;
+    source.title = media.title;
+    source.formatText = media.formatText;
+    source.rate = pcm.rate();
+    source.channels = pcm.channels();
+    source.marks = markList;
+    source.markCount = markCount;
+    source.lyrics = lyrics;
+    library::LibraryStart start = library::PrepareLibrary(source, settings);
+    const std::string folder = start.plan.location.folder.toStdString();
+    if (start.folder == library::FolderState::HoldsMp3) {
+        throw std::runtime_error("the library folder " + folder + " already holds MP3 files; empty it first");
+    }
+    if (start.folder == library::FolderState::CannotCreate) {
+        throw std::runtime_error("cannot create the library folder " + folder);
+    }
+
+    library::LibraryExportRun run(std::move(start.plan),
+                                  {pcm.data(), pcm.frames(), pcm.rate(), pcm.channels()});
+    const bool terminal = isatty(fileno(stderr));
+    while (!run.WaitFor(kProgressEvery)) {
+        if (terminal) {
+            ShowProgress(shown, run);
+        }
+    }
+    if (terminal) {
+        ShowProgress(shown, run);
+        std::fputs("\n", stderr);
+    }
+    if (!run.Error().empty()) {
+        throw std::runtime_error(run.Error());
+    }
+    return run.Done();
+}
+
+} // namespace
+
+int ExportCommand(const QStringList& args) {
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const std::optional<ExportOptions> options = ParseArguments(args);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    bool anyFailed = false;
+    for (const QString& path : options->files) {
+        const QByteArray shown = path.toLocal8Bit();
+        try {
+            const int written = ExportFile(path, shown, options->settings);
+            std::printf("%s: %d sentences\n", shown.constData(), written);
+        } catch (const std::exception& error) {
+            anyFailed = true;
+            std::printf("%s: failed: %s\n", shown.constData(), error.what());
+        }
+        std::fflush(stdout);
+    }
+    return anyFailed ? 1 : 0;
+}
+
+} // namespace echoloop::cli
