@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "cli/ConvertCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/SplitCommand.h"
 
@@ -23,6 +24,8 @@ constexpr Command kCommands[] = {
      echoloop::cli::InfoCommand},
     {"split", "split FILE...  cut files into sentences, write their marks files (split --help)",
      echoloop::cli::SplitCommand},
+    {"convert", "convert IN OUT write IN as OUT, the format by OUT's extension (wav, mp3, ogg, wma, vox)",
+     echoloop::cli::ConvertCommand},
 };
 
 void PrintUsage(std::FILE* to) {
