@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "cli/ExportCommand.h"
+#include "cli/ConvertCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/SplitCommand.h"
 
@@ -26,6 +27,8 @@ constexpr Command kCommands[] = {
      echoloop::cli::SplitCommand},
     {"export", "export FILE... write sentence libraries of MP3 files from the marks files (export --help)",
      echoloop::cli::ExportCommand},
+    {"convert", "convert IN OUT write IN as OUT, the format by OUT's extension (wav, mp3, ogg, wma, vox)",
+     echoloop::cli::ConvertCommand},
 };
 
 void PrintUsage(std::FILE* to) {

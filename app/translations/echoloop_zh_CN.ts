@@ -4,6 +4,14 @@
 <context>
     <name>EngineError</name>
     <message>
+        <source>Cannot read &quot;%1&quot;.</source>
+        <translation>无法读取“%1”。</translation>
+    </message>
+    <message>
+        <source>Out of memory while opening the file.</source>
+        <translation>打开文件时内存不足。</translation>
+    </message>
+    <message>
         <source>Cannot read the file %1: %2</source>
         <translation>无法读取文件 %1：%2</translation>
     </message>

@@ -26,7 +26,8 @@ void DecodeMonitor::Complete() {
 }
 
 void DecodeMonitor::Emit(int percent) {
-    if (percent != m_lastPercent && m_options.progress) {
+    // Never backwards: a decode in ranges that gives way to one decoder starts over unseen.
+    if (percent > m_lastPercent && m_options.progress) {
         m_lastPercent = percent;
         m_options.progress(percent);
     }

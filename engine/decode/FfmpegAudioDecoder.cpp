@@ -8,7 +8,6 @@ extern "C" {
 
 #include "engine/EngineError.h"
 #include "engine/decode/FfmpegFrameBitRate.h"
-#include "engine/pcm/PeakPyramid.h"
 
 namespace echoloop::engine {
 
@@ -20,6 +19,18 @@ QString Quoted(const QString& fileName) {
 
 bool IsMpegAudio(AVCodecID id) {
     return id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
+}
+
+// FFmpeg's fixed-point MPEG audio decoders carry each frame's rounding error into the next
+// (noise shaping), so a decoder that starts in the middle of a file could never give the same
+// samples as one that started at its beginning. The float ones round every sample on its own.
+const AVCodec* FindDecoder(AVCodecID id) {
+    const char* floatName = id == AV_CODEC_ID_MP1   ? "mp1float"
+                            : id == AV_CODEC_ID_MP2 ? "mp2float"
+                            : id == AV_CODEC_ID_MP3 ? "mp3float"
+                                                    : nullptr;
+    const AVCodec* codec = floatName ? avcodec_find_decoder_by_name(floatName) : nullptr;
+    return codec ? codec : avcodec_find_decoder(id);
 }
 
 // A layout swresample can mix from: files often say only how many channels they have.
@@ -36,9 +47,9 @@ AVChannelLayout UsableLayout(const AVChannelLayout& layout) {
 } // namespace
 
 FfmpegAudioDecoder::FfmpegAudioDecoder(const AVCodecParameters* params, const QString& fileName,
-                                       const QString& cacheDir)
-    : m_fileName(fileName), m_cacheDir(cacheDir), m_frame(av_frame_alloc()) {
-    const AVCodec* codec = avcodec_find_decoder(params->codec_id);
+                                       DecodedPcmSink& sink)
+    : m_fileName(fileName), m_sink(sink), m_frame(av_frame_alloc()) {
+    const AVCodec* codec = FindDecoder(params->codec_id);
     if (!codec) {
         const char* name = avcodec_get_name(params->codec_id);
         throw EngineError(EngineError::tr("The file %1 uses an audio format that cannot be decoded (%2).")
@@ -59,8 +70,12 @@ FfmpegAudioDecoder::~FfmpegAudioDecoder() {
 void FfmpegAudioDecoder::Decode(const AVPacket* packet) {
     TrackBitRate(packet);
     // A damaged packet is skipped: the rest of the file is still worth hearing.
-    if (avcodec_send_packet(m_codec.get(), packet) == AVERROR(ENOMEM)) {
+    const int sent = avcodec_send_packet(m_codec.get(), packet);
+    if (sent == AVERROR(ENOMEM)) {
         throw EngineError(EngineError::tr("Out of memory while decoding %1.").arg(Quoted(m_fileName)));
+    }
+    if (sent < 0) {
+        ++m_rejected;
     }
     ReceiveFrames();
 }
@@ -72,7 +87,7 @@ void FfmpegAudioDecoder::Flush() {
 }
 
 void FfmpegAudioDecoder::DrainResampler() {
-    if (m_resampler && m_writer) {
+    if (m_resampler && m_started) {
         for (;;) {
             const int capacity = 4096;
             m_out.resize(static_cast<size_t>(capacity) * m_outLayout.nb_channels);
@@ -81,7 +96,7 @@ void FfmpegAudioDecoder::DrainResampler() {
             if (got <= 0) {
                 break;
             }
-            m_writer->Append(m_out.data(), static_cast<uint64_t>(got));
+            m_sink.Append(m_out.data(), static_cast<uint64_t>(got));
         }
     }
 }
@@ -95,6 +110,7 @@ void FfmpegAudioDecoder::ReceiveFrames() {
         if (received < 0) {
             // A frame the codec could not rebuild: drop it and go on with the next packet. Asking
             // again could return the same error for ever.
+            ++m_rejected;
             return;
         }
         if (m_frame->nb_samples > 0 && m_frame->sample_rate > 0 && m_frame->ch_layout.nb_channels > 0) {
@@ -124,23 +140,19 @@ void FfmpegAudioDecoder::PrepareOutput(const AVFrame* frame) {
     } else {
         m_outLayout = AV_CHANNEL_LAYOUT_STEREO;
     }
-    m_writer = std::make_unique<MappedPcmWriter>(m_cacheDir, m_outRate, m_outLayout.nb_channels);
-    // A duration beyond ten hours is more likely a broken header than a recording.
-    constexpr double kLongestExpected = 10 * 3600.0;
-    if (m_expectedSeconds > 0 && m_expectedSeconds < kLongestExpected) {
-        m_writer->Peaks()->Reserve(static_cast<uint64_t>(m_expectedSeconds * 1.02 * m_outRate));
-    }
+    m_sink.Start(m_outRate, m_outLayout.nb_channels);
+    m_started = true;
 }
 
 void FfmpegAudioDecoder::Consume(const AVFrame* frame) {
-    if (!m_writer) {
+    if (!m_started) {
         PrepareOutput(frame);
     }
     const bool direct = frame->format == AV_SAMPLE_FMT_S16 && frame->sample_rate == m_outRate &&
                         frame->ch_layout.nb_channels == m_outLayout.nb_channels && !m_resampler;
     if (direct) {
-        m_writer->Append(reinterpret_cast<const int16_t*>(frame->data[0]),
-                         static_cast<uint64_t>(frame->nb_samples));
+        m_sink.Append(reinterpret_cast<const int16_t*>(frame->data[0]),
+                      static_cast<uint64_t>(frame->nb_samples));
         return;
     }
     ConfigureResampler(frame);
@@ -155,7 +167,7 @@ void FfmpegAudioDecoder::Consume(const AVFrame* frame) {
     if (got < 0) {
         throw EngineError(EngineError::tr("Cannot convert the samples of %1.").arg(Quoted(m_fileName)));
     }
-    m_writer->Append(m_out.data(), static_cast<uint64_t>(got));
+    m_sink.Append(m_out.data(), static_cast<uint64_t>(got));
 }
 
 void FfmpegAudioDecoder::ConfigureResampler(const AVFrame* frame) {

@@ -1,42 +1,37 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <QString>
 
+#include "engine/decode/DecodedPcmSink.h"
 #include "engine/decode/FfmpegHandles.h"
-#include "engine/pcm/MappedPcmWriter.h"
 
 namespace echoloop::engine {
 
 // One FFmpeg audio decoder plus the conversion to interleaved 16-bit at the stream's first rate,
-// mono or stereo (more channels are mixed down). Frames go to a MappedPcmWriter made on the first
-// decoded frame, so the output format follows what the codec really produces. Decoding thread.
+// mono or stereo (more channels are mixed down). The output format follows what the codec really
+// produces in its first frame; frames go to a sink. Decoding thread.
 class FfmpegAudioDecoder {
 public:
     /// Opens the decoder for params; fileName only names the file in messages. Throws EngineError.
-    FfmpegAudioDecoder(const AVCodecParameters* params, const QString& fileName, const QString& cacheDir);
+    FfmpegAudioDecoder(const AVCodecParameters* params, const QString& fileName, DecodedPcmSink& sink);
     ~FfmpegAudioDecoder();
     FfmpegAudioDecoder(const FfmpegAudioDecoder&) = delete;
     FfmpegAudioDecoder& operator=(const FfmpegAudioDecoder&) = delete;
 
     /// Decodes one packet. A packet the codec rejects as damaged is skipped. Throws EngineError.
     void Decode(const AVPacket* packet);
-    /// The container's idea of the duration, used to size the peaks up front; 0 when unknown.
-    void ExpectSeconds(double seconds) { m_expectedSeconds = seconds; }
     /// Drains the codec and the resampler at the end of the stream.
     void Flush();
 
-    /// Frames produced so far.
-    uint64_t Frames() const { return m_writer ? m_writer->Frames() : 0; }
-    /// The writer holding the output; null while nothing was decoded.
-    MappedPcmWriter* Writer() const { return m_writer.get(); }
     /// Lowest and highest per-frame bit rate seen, kbit/s; 0 for codecs that do not report one.
     int MinKbps() const { return m_minKbps; }
     int MaxKbps() const { return m_maxKbps; }
+    /// Packets and frames the codec rejected as damaged so far.
+    uint64_t Rejected() const { return m_rejected; }
 
 private:
     void ReceiveFrames();
@@ -47,12 +42,11 @@ private:
     void TrackBitRate(const AVPacket* packet);
 
     QString m_fileName;
-    QString m_cacheDir;
+    DecodedPcmSink& m_sink;
     CodecHandle m_codec;
     FrameHandle m_frame;
     ResamplerHandle m_resampler;
-    std::unique_ptr<MappedPcmWriter> m_writer;
-    double m_expectedSeconds = 0;
+    bool m_started = false;
     AVChannelLayout m_outLayout{};
     int m_outRate = 0;
     // what m_resampler was set up for
@@ -62,6 +56,7 @@ private:
     std::vector<int16_t> m_out;
     int m_minKbps = 0;
     int m_maxKbps = 0;
+    uint64_t m_rejected = 0;
 };
 
 } // namespace echoloop::engine

@@ -1,5 +1,7 @@
 #include "engine/decode/FfmpegFileDecoder.h"
 
+#include <optional>
+
 #include <QFile>
 
 #include "engine/EngineError.h"
@@ -8,6 +10,8 @@
 #include "engine/decode/FfmpegCodecName.h"
 #include "engine/decode/FfmpegHandles.h"
 #include "engine/decode/FormatText.h"
+#include "engine/decode/PcmStoreSink.h"
+#include "engine/decode/RangedFileDecoder.h"
 
 namespace echoloop::engine {
 
@@ -73,34 +77,76 @@ int BitRateKbps(const AVFormatContext* format, const AVStream* stream, uint64_t 
     return static_cast<int>((bitRate + 500) / 1000);
 }
 
-} // namespace
-
-DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
-    FormatHandle format = OpenContainer(m_path);
-    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+// The first audio stream; the others are not even read.
+int SelectAudioStream(AVFormatContext* format, const QString& path) {
+    const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0) {
-        throw EngineError(EngineError::tr("The file %1 contains no audio.").arg(Quoted(m_path)));
+        throw EngineError(EngineError::tr("The file %1 contains no audio.").arg(Quoted(path)));
     }
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         if (static_cast<int>(i) != index) {
             format->streams[i]->discard = AVDISCARD_ALL;
         }
     }
-    const AVStream* stream = format->streams[index];
-    FfmpegAudioDecoder decoder(stream->codecpar, m_path, m_cacheDir);
-    if (format->duration > 0) {
-        decoder.ExpectSeconds(double(format->duration) / AV_TIME_BASE);
+    return index;
+}
+
+} // namespace
+
+DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
+    FormatHandle format = OpenContainer(m_path);
+    int index = SelectAudioStream(format.get(), m_path);
+    const RangedFileDecoder ranged(m_path, m_cacheDir, m_decoders, m_minRangeMs);
+    std::optional<DecodedStore> store;
+    if (ranged.Applies(format->streams[index]->codecpar)) {
+        store = ranged.Decode(format.get(), index, monitor);
+        if (!store) {
+            // The attempt has read the container to its end.
+            format = OpenContainer(m_path);
+            index = SelectAudioStream(format.get(), m_path);
+        }
+    }
+    if (!store) {
+        store = DecodeInOnePiece(format.get(), index, monitor);
+    }
+    monitor.CheckCancel();
+    MappedPcmWriter* writer = store->writer.get();
+    if (!writer || writer->Frames() == 0) {
+        throw EngineError(
+            EngineError::tr("The file %1 contains no audio that can be decoded.").arg(Quoted(m_path)));
     }
 
+    const AVStream* stream = format->streams[index];
+    DecodedMedia media;
+    int minKbps = store->minKbps;
+    int maxKbps = store->maxKbps;
+    if (maxKbps == 0) {
+        minKbps = maxKbps = BitRateKbps(format.get(), stream, writer->Frames(), writer->Rate());
+    }
+    media.formatText =
+        FormatText(FfmpegCodecName(stream->codecpar), writer->Rate(), writer->Channels(), minKbps, maxKbps);
+    media.title = Title(format.get(), stream);
+    media.decoders = store->decoders;
+    media.peaks = writer->Peaks();
+    media.pcm = writer->Finish();
+    monitor.Complete();
+    return media;
+}
+
+DecodedStore FfmpegFileDecoder::DecodeInOnePiece(AVFormatContext* format, int stream,
+                                                 DecodeMonitor& monitor) const {
+    const double seconds = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0.0;
+    PcmStoreSink sink(m_cacheDir, seconds);
+    FfmpegAudioDecoder decoder(format->streams[stream]->codecpar, m_path, sink);
     const int64_t size = avio_size(format->pb);
     PacketHandle packet(av_packet_alloc());
     if (!packet) {
         throw EngineError(EngineError::tr("Out of memory while opening %1.").arg(Quoted(m_path)));
     }
     // A read error ends the stream: a truncated file still gives what it holds.
-    while (av_read_frame(format.get(), packet.get()) >= 0) {
+    while (av_read_frame(format, packet.get()) >= 0) {
         monitor.CheckCancel();
-        if (packet->stream_index == index) {
+        if (packet->stream_index == stream) {
             decoder.Decode(packet.get());
         }
         av_packet_unref(packet.get());
@@ -109,26 +155,7 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
         }
     }
     decoder.Flush();
-    monitor.CheckCancel();
-    MappedPcmWriter* writer = decoder.Writer();
-    if (!writer || writer->Frames() == 0) {
-        throw EngineError(
-            EngineError::tr("The file %1 contains no audio that can be decoded.").arg(Quoted(m_path)));
-    }
-
-    DecodedMedia media;
-    int minKbps = decoder.MinKbps();
-    int maxKbps = decoder.MaxKbps();
-    if (maxKbps == 0) {
-        minKbps = maxKbps = BitRateKbps(format.get(), stream, writer->Frames(), writer->Rate());
-    }
-    media.formatText =
-        FormatText(FfmpegCodecName(stream->codecpar), writer->Rate(), writer->Channels(), minKbps, maxKbps);
-    media.title = Title(format.get(), stream);
-    media.peaks = writer->Peaks();
-    media.pcm = writer->Finish();
-    monitor.Complete();
-    return media;
+    return {sink.TakeWriter(), decoder.MinKbps(), decoder.MaxKbps()};
 }
 
 } // namespace echoloop::engine

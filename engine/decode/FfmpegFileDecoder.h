@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include "engine/decode/DecodedStore.h"
 #include "engine/decode/MediaDecoder.h"
+
+struct AVFormatContext;
 
 namespace echoloop::engine {
 
@@ -12,14 +15,20 @@ class DecodeMonitor;
 // stream, with its tags. Decoding thread.
 class FfmpegFileDecoder {
 public:
-    FfmpegFileDecoder(const QString& path, const QString& cacheDir) : m_path(path), m_cacheDir(cacheDir) {}
+    /// decoders and minRangeMs: see RangedFileDecoder; 1 decoder decodes the file in one piece.
+    FfmpegFileDecoder(const QString& path, const QString& cacheDir, int decoders, int minRangeMs)
+        : m_path(path), m_cacheDir(cacheDir), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
 
     /// Decodes the whole file. Throws EngineError, or EngineCancelled through the monitor.
     DecodedMedia Decode(DecodeMonitor& monitor) const;
 
 private:
+    DecodedStore DecodeInOnePiece(AVFormatContext* format, int stream, DecodeMonitor& monitor) const;
+
     QString m_path;
     QString m_cacheDir;
+    int m_decoders;
+    int m_minRangeMs;
 };
 
 } // namespace echoloop::engine

@@ -11,6 +11,7 @@ extern "C" {
 #include "engine/EngineError.h"
 #include "engine/decode/CdTrackReader.h"
 #include "engine/decode/DecodeMonitor.h"
+#include "engine/decode/DecoderCount.h"
 #include "engine/decode/FfmpegFileDecoder.h"
 #include "engine/decode/VoxDecoder.h"
 
@@ -68,7 +69,8 @@ DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options) 
     }
     static const QStringList kContainerSuffixes = {"mp3", "mp2", "mpa", "wav", "ogg", "wma"};
     if (kContainerSuffixes.contains(suffix)) {
-        return FfmpegFileDecoder(path, cacheDir).Decode(monitor);
+        return FfmpegFileDecoder(path, cacheDir, DecoderCount(options.decoders), options.minRangeMs)
+            .Decode(monitor);
     }
     throw EngineError(EngineError::tr("The file %1 is of a kind that cannot be opened. Supported kinds: mp3, "
                                       "mp2, mpa, wav, ogg, wma, vox, cda.")

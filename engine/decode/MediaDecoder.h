@@ -18,6 +18,7 @@ struct DecodedMedia {
     std::shared_ptr<PeakPyramid> peaks; // built while decoding
     QString formatText;                 // see IFileInfo::GetFormatText
     QString title;                      // from the tags, may be empty
+    int decoders = 1;                   // how many decoders shared the decoding
 };
 
 struct DecodeOptions {
@@ -25,6 +26,8 @@ struct DecodeOptions {
     std::function<void(int percent)> progress; // called from the decoding thread
     const std::atomic<bool>* cancel = nullptr; // checked between packets
     QString cdDevice;                          // .cue/.bin image or device for .cda; empty: env/system
+    int decoders = 0;                          // decoders sharing one file; 0: see DecoderCount
+    int minRangeMs = 5000;                     // shortest stretch of audio worth its own decoder
 };
 
 /// Decodes any supported file (mp3, mp2, mpa, wav, ogg, wma, vox, cda). Thread-safe, runs on any

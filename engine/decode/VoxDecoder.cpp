@@ -9,6 +9,7 @@
 #include "engine/decode/FfmpegAudioDecoder.h"
 #include "engine/decode/FfmpegCodecName.h"
 #include "engine/decode/FormatText.h"
+#include "engine/decode/PcmStoreSink.h"
 
 namespace echoloop::engine {
 
@@ -37,7 +38,8 @@ DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
     params->codec_id = AV_CODEC_ID_ADPCM_IMA_OKI;
     params->sample_rate = kRate;
     params->ch_layout = AV_CHANNEL_LAYOUT_MONO;
-    FfmpegAudioDecoder decoder(params.get(), m_path, m_cacheDir);
+    PcmStoreSink sink(m_cacheDir, 0);
+    FfmpegAudioDecoder decoder(params.get(), m_path, sink);
 
     const qint64 size = file.size();
     for (;;) {
@@ -56,7 +58,7 @@ DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
         monitor.Report(static_cast<uint64_t>(file.pos()), static_cast<uint64_t>(size));
     }
     decoder.Flush();
-    MappedPcmWriter* writer = decoder.Writer();
+    const std::unique_ptr<MappedPcmWriter> writer = sink.TakeWriter();
     if (!writer || writer->Frames() == 0) {
         throw EngineError(EngineError::tr("The file %1 contains no audio that can be decoded.").arg(quoted));
     }

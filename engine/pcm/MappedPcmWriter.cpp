@@ -18,10 +18,6 @@ namespace echoloop::engine {
 
 namespace {
 
-// Large enough that write() calls cost nothing next to decoding, small enough to stay off the
-// resident-memory bill.
-constexpr size_t kBufferSamples = 128 * 1024;
-
 std::string ErrorText(int error) {
     return std::strerror(error);
 }
@@ -49,10 +45,8 @@ int OpenUnlinkedFile(const QString& cacheDir) {
 } // namespace
 
 MappedPcmWriter::MappedPcmWriter(const QString& cacheDir, int rate, int channels)
-    : m_fd(OpenUnlinkedFile(cacheDir)), m_rate(rate), m_channels(channels),
-      m_peaks(std::make_shared<PeakPyramid>(channels)) {
-    m_buffer.reserve(kBufferSamples);
-}
+    : m_fd(OpenUnlinkedFile(cacheDir)), m_rate(rate), m_channels(channels), m_appended(m_fd, channels, 0),
+      m_peaks(std::make_shared<PeakPyramid>(channels)) {}
 
 MappedPcmWriter::~MappedPcmWriter() {
     if (m_fd >= 0) {
@@ -62,40 +56,26 @@ MappedPcmWriter::~MappedPcmWriter() {
 
 void MappedPcmWriter::Append(const int16_t* samples, uint64_t frames) {
     m_peaks->Append(samples, frames);
+    m_appended.Append(samples, frames);
     m_frames += frames;
-    size_t remaining = static_cast<size_t>(frames) * static_cast<size_t>(m_channels);
-    while (remaining > 0) {
-        const size_t room = kBufferSamples - m_buffer.size();
-        const size_t take = remaining < room ? remaining : room;
-        m_buffer.insert(m_buffer.end(), samples, samples + take);
-        samples += take;
-        remaining -= take;
-        if (m_buffer.size() == kBufferSamples) {
-            Flush();
-        }
-    }
 }
 
-void MappedPcmWriter::Flush() {
-    const char* bytes = reinterpret_cast<const char*>(m_buffer.data());
-    size_t left = m_buffer.size() * sizeof(int16_t);
-    while (left > 0) {
-        const ssize_t written = ::write(m_fd, bytes, left);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            throw EngineError(EngineError::tr("Cannot store the decoded samples in the cache folder: %1")
-                                  .arg(QString::fromStdString(ErrorText(written < 0 ? errno : ENOSPC))));
-        }
-        bytes += written;
-        left -= static_cast<size_t>(written);
+void MappedPcmWriter::SetLength(uint64_t frames) {
+    const auto bytes = static_cast<off_t>(frames * static_cast<uint64_t>(m_channels) * sizeof(int16_t));
+    if (::ftruncate(m_fd, bytes) != 0) {
+        throw EngineError(EngineError::tr("Cannot store the decoded samples in the cache folder: %1")
+                              .arg(QString::fromStdString(ErrorText(errno))));
     }
-    m_buffer.clear();
+    m_frames = frames;
+    m_peaks->Prepare(frames);
+}
+
+PcmRangeWriter MappedPcmWriter::RangeAt(uint64_t firstFrame) const {
+    return PcmRangeWriter(m_fd, m_channels, firstFrame);
 }
 
 PcmPtr MappedPcmWriter::Finish() {
-    Flush();
+    m_appended.Flush();
     m_peaks->Finish();
     const int fd = m_fd;
     m_fd = -1;

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include <QString>
 
 #include "engine/pcm/PcmBuffer.h"
+#include "engine/pcm/PcmRangeWriter.h"
 
 namespace echoloop::engine {
 
@@ -14,7 +14,8 @@ class PeakPyramid;
 
 // Collects decoded samples into an unlinked temporary file, chunk by chunk, and feeds the peak
 // pyramid on the way, so the whole file never sits on the heap. Finish maps the file as MappedPcm.
-// One decoding thread at a time.
+// Either appended to by one decoding thread, or sized up front with SetLength and filled in
+// ranges by several (RangeAt; the peaks through PeakPyramid::Fold).
 class MappedPcmWriter {
 public:
     /// Creates the unlinked file in cacheDir (made if missing). Throws EngineError.
@@ -25,6 +26,11 @@ public:
 
     /// Appends interleaved frames. Throws EngineError when the disk is full.
     void Append(const int16_t* samples, uint64_t frames);
+    /// Sizes the file and the peaks for frames filled in ranges instead of appended. Throws
+    /// EngineError when the disk is full.
+    void SetLength(uint64_t frames);
+    /// A writer that fills the file from firstFrame on; any thread.
+    PcmRangeWriter RangeAt(uint64_t firstFrame) const;
     uint64_t Frames() const { return m_frames; }
     int Rate() const { return m_rate; }
     int Channels() const { return m_channels; }
@@ -34,13 +40,11 @@ public:
     std::shared_ptr<PeakPyramid> Peaks() const { return m_peaks; }
 
 private:
-    void Flush();
-
     int m_fd = -1;
     int m_rate;
     int m_channels;
     uint64_t m_frames = 0;
-    std::vector<int16_t> m_buffer;
+    PcmRangeWriter m_appended;
     std::shared_ptr<PeakPyramid> m_peaks;
 };
 

@@ -4,9 +4,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace echoloop::engine {
-#endif
 
 namespace {
 
@@ -62,64 +62,64 @@ void ScanFrames(const int16_t* samples, uint64_t frames, int channels, Peak* run
 
 } // namespace
 
-PeakPyramid::PeakPyramid(int channels)
-    : m_channels(std::max(1, channels)), m_levels(1), m_pending(m_channels, kEmpty) {}
+PeakPyramid::PeakPyramid(int channels) : m_channels(std::max(1, channels)), m_levels(1) {}
 
 void PeakPyramid::Reserve(uint64_t frames) {
     m_levels[0].reserve((frames / kBaseBlock + 1) * static_cast<uint64_t>(m_channels));
 }
 
 void PeakPyramid::Append(const int16_t* samples, uint64_t frames) {
+    Fold(m_frames, samples, frames);
+    m_frames += frames;
+}
+
+void PeakPyramid::Prepare(uint64_t frames) {
+    m_frames = frames;
+    m_levels.resize(1);
+    m_levels[0].assign((frames + kBaseBlock - 1) / kBaseBlock * m_channels, kEmpty);
+}
+
+void PeakPyramid::Fold(uint64_t firstFrame, const int16_t* samples, uint64_t frames) {
     const uint64_t block = kBaseBlock;
     std::vector<Peak>& base = m_levels[0];
-    m_frames += frames;
-
-    if (m_pendingFrames > 0) {
-        const uint64_t take = std::min(frames, block - m_pendingFrames);
-        ScanFrames(samples, take, m_channels, m_pending.data());
-        m_pendingFrames += take;
-        samples += take * m_channels;
-        frames -= take;
-        if (m_pendingFrames < block) {
-            return;
-        }
-        base.insert(base.end(), m_pending.begin(), m_pending.end());
-        std::fill(m_pending.begin(), m_pending.end(), kEmpty);
-        m_pendingFrames = 0;
+    const size_t needed = (firstFrame + frames + block - 1) / block * m_channels;
+    if (base.size() < needed) {
+        base.resize(needed, kEmpty);
     }
-
+    // Blocks this call covers only in part are merged with what is there; whole ones are written.
+    auto foldPart = [&](uint64_t count) {
+        ScanFrames(samples, count, m_channels, base.data() + firstFrame / block * m_channels);
+        samples += count * m_channels;
+        firstFrame += count;
+        frames -= count;
+    };
+    if (firstFrame % block != 0) {
+        foldPart(std::min(frames, block - firstFrame % block));
+    }
     const uint64_t whole = frames / block;
     if (whole > 0) {
-        const size_t at = base.size();
-        base.resize(at + whole * m_channels);
+        Peak* out = base.data() + firstFrame / block * m_channels;
 #if defined(__SSE2__)
         if (m_channels == 1 || m_channels == 2) {
-            ScanBlocksSse2(samples, whole, m_channels, base.data() + at);
+            ScanBlocksSse2(samples, whole, m_channels, out);
         } else
 #endif
         {
             for (uint64_t b = 0; b < whole; ++b) {
-                Peak* out = base.data() + at + b * m_channels;
-                std::fill(out, out + m_channels, kEmpty);
-                ScanFrames(samples + b * block * m_channels, block, m_channels, out);
+                std::fill(out + b * m_channels, out + (b + 1) * m_channels, kEmpty);
+                ScanFrames(samples + b * block * m_channels, block, m_channels, out + b * m_channels);
             }
         }
         samples += whole * block * m_channels;
+        firstFrame += whole * block;
         frames -= whole * block;
     }
-
     if (frames > 0) {
-        ScanFrames(samples, frames, m_channels, m_pending.data());
-        m_pendingFrames = frames;
+        foldPart(frames);
     }
 }
 
 void PeakPyramid::Finish() {
-    if (m_pendingFrames > 0) {
-        m_levels[0].insert(m_levels[0].end(), m_pending.begin(), m_pending.end());
-        std::fill(m_pending.begin(), m_pending.end(), kEmpty);
-        m_pendingFrames = 0;
-    }
     // Rebuilt from level 0 so that a second Finish (or one after more Appends) stays consistent.
     m_levels.resize(1);
     const size_t ch = m_channels;

@@ -24,7 +24,13 @@ public:
     void Reserve(uint64_t frames);
     /// Feeds the next frames (interleaved). Any thread, one thread at a time.
     void Append(const int16_t* samples, uint64_t frames);
-    /// Completes the last partial block and builds the upper levels.
+    /// Sizes the pyramid for frames that arrive out of order through Fold. Before any Fold.
+    void Prepare(uint64_t frames);
+    /// Folds interleaved frames that begin at firstFrame into the finest level; a block that two
+    /// calls share gets the min/max of both. Calls may run on several threads at once when they
+    /// share no block and stay within Prepare's frames.
+    void Fold(uint64_t firstFrame, const int16_t* samples, uint64_t frames);
+    /// Builds the upper levels from the finest one.
     void Finish();
 
     int Channels() const { return m_channels; }
@@ -43,8 +49,6 @@ private:
     int m_channels;
     uint64_t m_frames = 0;
     std::vector<std::vector<Peak>> m_levels;
-    std::vector<Peak> m_pending; // running min/max of the current partial block per channel
-    uint64_t m_pendingFrames = 0;
 };
 
 } // namespace echoloop::engine

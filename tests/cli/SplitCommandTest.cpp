@@ -1,9 +1,7 @@
-#include <filesystem>
 #include <vector>
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -12,6 +10,7 @@
 
 #include "engine/decode/MediaDecoder.h"
 #include "engine/encode/WavWriter.h"
+#include "tests/cli/CliRun.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/TestFiles.h"
 
@@ -19,34 +18,10 @@ using echoloop::test::ReadBytes;
 
 namespace {
 
-// The tests run from <build>/tests, the program lives in <build>/cli.
-QString CliPath() {
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    return QString::fromStdString((self.parent_path().parent_path() / "cli" / "echoloop-cli").string());
-}
-
-QString Fixture(const char* name) {
-    return QStringLiteral(ECHOLOOP_FIXTURES "/") + QString::fromUtf8(name);
-}
-
-struct CliRun {
-    int exitCode = -1;
-    QStringList lines;
-};
-
-CliRun RunCli(const QStringList& args) {
-    QProcess process;
-    process.start(CliPath(), args);
-    CliRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.exitCode = process.exitCode();
-    run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    return run;
-}
+using echoloop::cli::test::CliRun;
+using echoloop::cli::test::Fixture;
+using echoloop::cli::test::ReadAll;
+using echoloop::cli::test::RunCli;
 
 class SplitCommandTest : public ::testing::Test {
 protected:

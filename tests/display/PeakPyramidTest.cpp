@@ -32,6 +32,21 @@ Peak BruteForce(const std::vector<int16_t>& s, int channels, int channel, uint64
     return p;
 }
 
+void ExpectSamePeaks(const PeakPyramid& got, const PeakPyramid& want) {
+    ASSERT_EQ(got.Levels(), want.Levels());
+    for (int level = 0; level < want.Levels(); ++level) {
+        const auto& a = want.Level(level);
+        const auto& b = got.Level(level);
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].min, b[i].min)
+                << "channels " << want.Channels() << " level " << level << " at " << i;
+            ASSERT_EQ(a[i].max, b[i].max)
+                << "channels " << want.Channels() << " level " << level << " at " << i;
+        }
+    }
+}
+
 struct Shape {
     uint64_t frames;
     int channels;
@@ -126,16 +141,36 @@ TEST(PeakPyramid, ChunkedAppendsEqualOneAppend) {
         }
         chunked.Finish();
 
-        ASSERT_EQ(chunked.Levels(), whole.Levels());
-        for (int level = 0; level < whole.Levels(); ++level) {
-            const auto& a = whole.Level(level);
-            const auto& b = chunked.Level(level);
-            ASSERT_EQ(a.size(), b.size());
-            for (size_t i = 0; i < a.size(); ++i) {
-                ASSERT_EQ(a[i].min, b[i].min) << "channels " << channels << " level " << level << " at " << i;
-                ASSERT_EQ(a[i].max, b[i].max) << "channels " << channels << " level " << level << " at " << i;
-            }
+        ExpectSamePeaks(chunked, whole);
+    }
+}
+
+TEST(PeakPyramid, RangesFoldedInAnyOrderEqualOneAppend) {
+    for (int channels : {1, 2, 3}) {
+        const uint64_t frames = 64 * 200 + 29;
+        const std::vector<int16_t> s = RandomSamples(frames, channels, 13);
+        PeakPyramid whole(channels);
+        whole.Append(s.data(), frames);
+        whole.Finish();
+
+        // Ranges that start and end inside blocks, some shorter than a block, folded back to front.
+        std::mt19937 rng(21);
+        std::uniform_int_distribution<uint64_t> size(1, 900);
+        std::vector<std::pair<uint64_t, uint64_t>> ranges;
+        for (uint64_t at = 0; at < frames;) {
+            const uint64_t n = std::min(frames - at, ranges.size() % 3 == 1 ? 5 : size(rng));
+            ranges.emplace_back(at, n);
+            at += n;
         }
+        PeakPyramid folded(channels);
+        folded.Prepare(frames);
+        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+            folded.Fold(range->first, s.data() + range->first * channels, range->second);
+        }
+        folded.Finish();
+
+        ASSERT_EQ(folded.Frames(), frames);
+        ExpectSamePeaks(folded, whole);
     }
 }
 

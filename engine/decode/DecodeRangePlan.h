@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace echoloop::engine {
+
+class PacketIndex;
+
+// One stretch of a file for one decoder: it decodes packets [preroll, end), drops what the packets
+// before first give (they only rebuild the decoder's state) and writes the rest from firstFrame on.
+struct DecodeRange {
+    size_t preroll;
+    size_t first;
+    size_t end;
+    uint64_t firstFrame;
+    uint64_t frames;
+};
+
+/// Cuts the packets into at most count ranges of about equal length, none shorter than
+/// minFrames, each with a pre-roll of enough packets before it to rebuild an MPEG audio decoder's
+/// bit reservoir and overlap. A cut never separates the start trim from the file's first packet
+/// nor the end trim from its last. Fewer than two ranges: the file is decoded in one piece.
+std::vector<DecodeRange> PlanDecodeRanges(const PacketIndex& index, int count, uint64_t minFrames);
+
+} // namespace echoloop::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include <QString>
+
+#include "engine/decode/DecodedPcmSink.h"
+#include "engine/pcm/MappedPcmWriter.h"
+
+namespace echoloop::engine {
+
+// The sink of a file decoded by one decoder: a PCM store made in the format of the first frame.
+// Decoding thread.
+class PcmStoreSink final : public DecodedPcmSink {
+public:
+    /// expectedSeconds: the container's idea of the duration, to size the peaks up front; 0 when
+    /// unknown.
+    PcmStoreSink(const QString& cacheDir, double expectedSeconds)
+        : m_cacheDir(cacheDir), m_expectedSeconds(expectedSeconds) {}
+
+    void Start(int rate, int channels) override;
+    void Append(const int16_t* samples, uint64_t frames) override;
+
+    /// The store, handed over; null when nothing was decoded.
+    std::unique_ptr<MappedPcmWriter> TakeWriter() { return std::move(m_writer); }
+
+private:
+    QString m_cacheDir;
+    double m_expectedSeconds;
+    std::unique_ptr<MappedPcmWriter> m_writer;
+};
+
+} // namespace echoloop::engine

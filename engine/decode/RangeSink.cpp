@@ -1,0 +1,49 @@
+#include "engine/decode/RangeSink.h"
+
+#include <algorithm>
+
+#include "engine/decode/RangeRefused.h"
+#include "engine/pcm/MappedPcmWriter.h"
+#include "engine/pcm/PeakPyramid.h"
+
+namespace echoloop::engine {
+
+RangeSink::RangeSink(MappedPcmWriter& store, const DecodeRange& range)
+    : m_store(store), m_range(range), m_pcm(store.RangeAt(range.firstFrame)),
+      m_sharedFrames(std::min<uint64_t>(
+          range.frames, (PeakPyramid::kBaseBlock - range.firstFrame % PeakPyramid::kBaseBlock) %
+                            PeakPyramid::kBaseBlock)) {}
+
+void RangeSink::Start(int rate, int channels) {
+    if (rate != m_store.Rate() || channels != m_store.Channels()) {
+        throw RangeRefused();
+    }
+}
+
+void RangeSink::Append(const int16_t* samples, uint64_t frames) {
+    if (m_preroll) {
+        return;
+    }
+    const uint64_t done = m_pcm.Frames();
+    if (frames > m_range.frames - done) {
+        throw RangeRefused();
+    }
+    const int channels = m_store.Channels();
+    const uint64_t shared = done < m_sharedFrames ? std::min(frames, m_sharedFrames - done) : 0;
+    m_shared.insert(m_shared.end(), samples, samples + shared * channels);
+    m_store.Peaks()->Fold(m_range.firstFrame + done + shared, samples + shared * channels, frames - shared);
+    m_pcm.Append(samples, frames);
+}
+
+void RangeSink::Finish() {
+    m_pcm.Flush();
+    if (m_pcm.Frames() != m_range.frames) {
+        throw RangeRefused();
+    }
+}
+
+void RangeSink::JoinPeaks() {
+    m_store.Peaks()->Fold(m_range.firstFrame, m_shared.data(), m_shared.size() / m_store.Channels());
+}
+
+} // namespace echoloop::engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/decode/DecodeRangePlan.h"
+#include "engine/decode/DecodedPcmSink.h"
+#include "engine/pcm/PcmRangeWriter.h"
+
+namespace echoloop::engine {
+
+class MappedPcmWriter;
+
+// Puts one range's frames into their place in a store sized for the whole file, and their peaks
+// into its pyramid. Frames are dropped until EndPreroll. The peak block this range may share with
+// the range before it is kept aside for JoinPeaks, so no two threads fold into one block.
+// Decoding thread; JoinPeaks on the joining thread.
+class RangeSink final : public DecodedPcmSink {
+public:
+    RangeSink(MappedPcmWriter& store, const DecodeRange& range);
+
+    /// Throws RangeRefused for any format but the store's.
+    void Start(int rate, int channels) override;
+    /// Throws RangeRefused for frames beyond the range.
+    void Append(const int16_t* samples, uint64_t frames) override;
+
+    /// What comes next belongs to the range.
+    void EndPreroll() { m_preroll = false; }
+    /// Writes out the buffered frames. Throws RangeRefused when the range did not get exactly its
+    /// frames.
+    void Finish();
+    /// Folds the held-back first block into the peaks, after every range has finished.
+    void JoinPeaks();
+
+private:
+    MappedPcmWriter& m_store;
+    DecodeRange m_range;
+    PcmRangeWriter m_pcm;
+    bool m_preroll = true;
+    uint64_t m_sharedFrames; // frames at the start that share a peak block with the range before
+    std::vector<int16_t> m_shared;
+};
+
+} // namespace echoloop::engine

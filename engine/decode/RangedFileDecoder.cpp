@@ -1,0 +1,117 @@
+#include "engine/decode/RangedFileDecoder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "engine/EngineError.h"
+#include "engine/IEditor.h"
+#include "engine/decode/DecodeMonitor.h"
+#include "engine/decode/FfmpegHandles.h"
+#include "engine/decode/FileChunkReader.h"
+#include "engine/decode/PacketIndex.h"
+#include "engine/decode/RangeDecoder.h"
+#include "engine/decode/RangeRefused.h"
+
+namespace echoloop::engine {
+
+namespace {
+
+constexpr auto kPoll = std::chrono::milliseconds(20);
+
+} // namespace
+
+bool RangedFileDecoder::Applies(const AVCodecParameters* params) const {
+    // MPEG audio frames carry all a decoder needs but a bit reservoir and an overlap that a short
+    // pre-roll rebuilds, and the demuxer hands each frame out as a plain run of the file's bytes.
+    const AVCodecID id = params->codec_id;
+    const bool mpegAudio = id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
+    return m_decoders > 1 && mpegAudio && params->sample_rate > 0 && params->ch_layout.nb_channels > 0;
+}
+
+std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, int stream,
+                                                      DecodeMonitor& monitor) const {
+    const AVCodecParameters* params = format->streams[stream]->codecpar;
+    const int rate = params->sample_rate;
+    std::optional<PacketIndex> index;
+    {
+        FileChunkReader file(m_path);
+        index = PacketIndex::Read(format, stream, file, monitor);
+    }
+    if (!index) {
+        return std::nullopt;
+    }
+    const uint64_t minFrames = static_cast<uint64_t>(std::max(m_minRangeMs, 0)) * rate / 1000;
+    const std::vector<DecodeRange> ranges = PlanDecodeRanges(*index, m_decoders, minFrames);
+    if (ranges.empty()) {
+        return std::nullopt;
+    }
+
+    DecodedStore store;
+    store.decoders = static_cast<int>(ranges.size());
+    store.writer =
+        std::make_unique<MappedPcmWriter>(m_cacheDir, rate, params->ch_layout.nb_channels == 1 ? 1 : 2);
+    store.writer->SetLength(index->Frames());
+    std::vector<std::unique_ptr<RangeDecoder>> decoders;
+    try {
+        for (const DecodeRange& range : ranges) {
+            decoders.push_back(std::make_unique<RangeDecoder>(params, m_path, *index, *store.writer, range));
+        }
+    } catch (const EngineError&) {
+        return std::nullopt;
+    }
+
+    std::atomic<bool> stop{false};
+    std::atomic<uint64_t> done{0};
+    const std::atomic<bool>* cancel = monitor.CancelFlag();
+    std::vector<std::future<void>> running;
+    bool refused = false;
+    bool cancelled = false;
+    try {
+        for (const auto& decoder : decoders) {
+            running.push_back(
+                std::async(std::launch::async, [&, d = decoder.get()] { d->Run(stop, cancel, done); }));
+        }
+    } catch (const std::system_error&) {
+        // No thread to be had: the ones started stop, and one decoder does it all.
+        refused = true;
+        stop.store(true);
+    }
+    const uint64_t total = ranges.back().end - ranges.front().first;
+    for (std::future<void>& result : running) {
+        do {
+            monitor.Report(done.load(std::memory_order_relaxed), total);
+        } while (result.wait_for(kPoll) != std::future_status::ready);
+        try {
+            result.get();
+        } catch (const EngineCancelled&) {
+            cancelled = true;
+        } catch (const RangeRefused&) {
+            refused = true;
+        } catch (const EngineError&) {
+            refused = true;
+        }
+        // One range that cannot be had makes the others pointless.
+        stop.store(refused || cancelled);
+    }
+    if (cancelled) {
+        throw EngineCancelled();
+    }
+    if (refused) {
+        return std::nullopt;
+    }
+    for (const auto& decoder : decoders) {
+        decoder->JoinPeaks();
+        if (decoder->MinKbps() > 0) {
+            store.minKbps =
+                store.minKbps == 0 ? decoder->MinKbps() : std::min(store.minKbps, decoder->MinKbps());
+        }
+        store.maxKbps = std::max(store.maxKbps, decoder->MaxKbps());
+    }
+    return store;
+}
+
+} // namespace echoloop::engine

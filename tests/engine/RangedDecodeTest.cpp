@@ -1,0 +1,183 @@
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "engine/IEditor.h"
+#include "engine/decode/DecoderCount.h"
+#include "engine/decode/MediaDecoder.h"
+#include "engine/pcm/PeakPyramid.h"
+#include "tests/engine/DecodeTestSupport.h"
+
+namespace echoloop::engine::test {
+namespace {
+
+// More decoders than any fixture has frames: a cut before every frame the trims allow, the first
+// and the last among them, and so inside every bit-reservoir span the file has.
+constexpr int kEveryFrame = 1000;
+
+DecodedMedia DecodeWith(const QString& path, const QString& cache, int decoders, int minRangeMs = 0,
+                        const std::function<void(int)>& progress = {},
+                        const std::atomic<bool>* cancel = nullptr) {
+    DecodeOptions options;
+    options.cacheDir = cache;
+    options.decoders = decoders;
+    options.minRangeMs = minRangeMs;
+    options.progress = progress;
+    options.cancel = cancel;
+    return DecodeMediaFile(path, options);
+}
+
+std::vector<int16_t> Samples(const DecodedMedia& media) {
+    return {media.pcm->data(), media.pcm->data() + media.pcm->values()};
+}
+
+std::vector<int32_t> BasePeaks(const DecodedMedia& media) {
+    std::vector<int32_t> flat;
+    for (const PeakPyramid::Peak& peak : media.peaks->Level(0)) {
+        flat.push_back(peak.min);
+        flat.push_back(peak.max);
+    }
+    return flat;
+}
+
+void ExpectSameDecode(const DecodedMedia& got, const DecodedMedia& want, int decoders) {
+    EXPECT_EQ(got.pcm->rate(), want.pcm->rate()) << decoders << " decoders";
+    EXPECT_EQ(got.pcm->channels(), want.pcm->channels()) << decoders << " decoders";
+    ASSERT_EQ(got.pcm->frames(), want.pcm->frames()) << decoders << " decoders";
+    EXPECT_TRUE(Samples(got) == Samples(want)) << decoders << " decoders";
+    EXPECT_EQ(got.peaks->Frames(), want.peaks->Frames()) << decoders << " decoders";
+    EXPECT_EQ(got.peaks->Levels(), want.peaks->Levels()) << decoders << " decoders";
+    EXPECT_TRUE(BasePeaks(got) == BasePeaks(want)) << decoders << " decoders";
+    EXPECT_EQ(got.formatText, want.formatText) << decoders << " decoders";
+    EXPECT_EQ(got.title, want.title) << decoders << " decoders";
+}
+
+class RangedDecode : public ::testing::TestWithParam<const char*> {
+protected:
+    QTemporaryDir m_cache;
+};
+
+TEST_P(RangedDecode, AnyNumberOfDecodersGivesTheSamplesOfOne) {
+    const QString path = Fixture(GetParam());
+    const DecodedMedia one = DecodeWith(path, m_cache.path(), 1);
+    ASSERT_EQ(one.decoders, 1);
+    for (int decoders : {2, 3, 7, kEveryFrame}) {
+        const DecodedMedia many = DecodeWith(path, m_cache.path(), decoders);
+        // The ranges really were decoded apart, so the comparison means something.
+        if (decoders == kEveryFrame) {
+            EXPECT_GT(many.decoders, 40);
+        } else {
+            EXPECT_EQ(many.decoders, decoders);
+        }
+        ExpectSameDecode(many, one, decoders);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MpegAudio, RangedDecode,
+                         ::testing::Values("speech-stereo-44100.mp3", "speech-vbr-mono-22050.mp3",
+                                           "speech-title.mp3", "speech-stereo-44100.mp2",
+                                           "speech-mono-22050.mpa"));
+
+class RangedDecodeTest : public ::testing::Test {
+protected:
+    QString CopyOf(const char* fixture, qint64 keepBytes) {
+        QFile source(Fixture(fixture));
+        EXPECT_TRUE(source.open(QIODevice::ReadOnly));
+        const QString path = m_work.filePath(QString::fromUtf8(fixture));
+        QFile target(path);
+        EXPECT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(source.read(keepBytes));
+        return path;
+    }
+
+    QTemporaryDir m_cache;
+    QTemporaryDir m_work;
+};
+
+TEST_F(RangedDecodeTest, DamagedOrCutShortFilesGiveWhatOneDecoderGives) {
+    const QString files[] = {
+        Fixture("corrupt.mp3"),                            // noise over the middle half
+        CopyOf("speech-stereo-44100.mp3", 31 * 1024 + 7),  // ends inside a frame
+        CopyOf("speech-vbr-mono-22050.mp3", 9 * 1024 + 3), // likewise, VBR
+    };
+    for (const QString& path : files) {
+        const DecodedMedia one = DecodeWith(path, m_cache.path(), 1);
+        for (int decoders : {2, 3, 7}) {
+            ExpectSameDecode(DecodeWith(path, m_cache.path(), decoders), one, decoders);
+        }
+    }
+}
+
+TEST_F(RangedDecodeTest, AFewSecondsOfAudioStayWithOneDecoder) {
+    // 3.5 s against the default shortest range.
+    const DecodedMedia media =
+        DecodeWith(Fixture("speech-stereo-44100.mp3"), m_cache.path(), 4, DecodeOptions{}.minRangeMs);
+    EXPECT_EQ(media.decoders, 1);
+}
+
+TEST_F(RangedDecodeTest, FormatsThatCannotBeCutStayWithOneDecoder) {
+    for (const char* file :
+         {"speech-stereo-44100.ogg", "speech-stereo-44100.wma", "speech-pcm16-mono-22050.wav"}) {
+        EXPECT_EQ(DecodeWith(Fixture(file), m_cache.path(), 3).decoders, 1) << file;
+    }
+}
+
+TEST_F(RangedDecodeTest, ProgressClimbsToOneHundred) {
+    std::vector<int> seen;
+    const DecodedMedia media = DecodeWith(Fixture("speech-stereo-44100.mp3"), m_cache.path(), 3, 0,
+                                          [&](int p) { seen.push_back(p); });
+    ASSERT_EQ(media.decoders, 3);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 100);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+TEST_F(RangedDecodeTest, CancelWhileTheRangesDecodeLeavesNothingBehind) {
+    std::atomic<bool> cancel{false};
+    std::vector<int> seen;
+    EXPECT_THROW(DecodeWith(
+                     Fixture("speech-stereo-44100.mp3"), m_cache.path(), 3, 0,
+                     [&](int p) {
+                         seen.push_back(p);
+                         cancel = true;
+                     },
+                     &cancel),
+                 EngineCancelled);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_LT(seen.front(), 100);
+    EXPECT_TRUE(QDir(m_cache.path()).isEmpty());
+}
+
+TEST(DecoderCount, ComesFromTheCallerThenTheEnvironmentThenTheCores) {
+    const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const struct {
+        const char* environment; // null: unset
+        int requested;
+        int expected; // 0: the number of cores
+    } cases[] = {
+        {nullptr, 0, 0}, {"1", 0, 1},  {"3", 0, 3},   {" 2 ", 0, 2}, {"0", 0, 0},
+        {"-2", 0, 0},    {"65", 0, 0}, {"two", 0, 0}, {"", 0, 0},    {"1", 5, 5},
+    };
+    for (const auto& c : cases) {
+        if (c.environment) {
+            setenv("ECHOLOOP_DECODE_THREADS", c.environment, 1);
+        } else {
+            unsetenv("ECHOLOOP_DECODE_THREADS");
+        }
+        EXPECT_EQ(DecoderCount(c.requested), c.expected == 0 ? cores : c.expected)
+            << (c.environment ? c.environment : "(unset)") << " / " << c.requested;
+    }
+    unsetenv("ECHOLOOP_DECODE_THREADS");
+}
+
+} // namespace
+} // namespace echoloop::engine::test
