@@ -11,13 +11,8 @@ PcmOutputSource::PcmOutputSource(PcmPtr pcm, uint64_t start, uint64_t end, const
 uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
     const int channels = m_pcm->channels();
     const uint64_t emitted = m_emitted.load(std::memory_order_relaxed);
-    const uint64_t total = Length() + m_tail;
-    const uint64_t wanted = std::min<uint64_t>(frames, total - std::min(total, emitted));
-
-    const uint64_t soundLeft = Length() - std::min(Length(), emitted);
-    const uint64_t soundFrames = std::min(wanted, soundLeft);
-    const uint64_t values = soundFrames * uint64_t(channels);
-    // In the silent tail the read position lies past the buffer: only point into it while sound is left.
+    const uint64_t wanted = std::min<uint64_t>(frames, Length() - std::min(Length(), emitted));
+    const uint64_t values = wanted * uint64_t(channels);
     if (values > 0) {
         const int16_t* from = m_pcm->data() + (m_start + emitted) * uint64_t(channels);
         const float gain = m_gain.load(std::memory_order_relaxed);
@@ -29,7 +24,6 @@ uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
             }
         }
     }
-    std::fill(out + values, out + wanted * uint64_t(channels), int16_t(0));
 
     m_emitted.store(emitted + wanted, std::memory_order_release);
     return uint32_t(wanted);
