@@ -23,6 +23,7 @@
 #include "engine/encode/MediaEncoder.h"
 #include "engine/pcm/PcmBuffer.h"
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/core/CommandIds.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/SinkRecorder.h"
 #include "tests/support/ViewFakes.h"
@@ -34,7 +35,6 @@ using echoloop::test::SinkRecorder;
 namespace {
 
 constexpr int kRate = 44100;
-constexpr int kRepeatMode = 30008;
 constexpr int kSentenceMs = 2950;
 constexpr int kSentences = 3;
 constexpr uint64_t kSentenceFrames = uint64_t(kSentenceMs) * kRate / 1000;
@@ -161,12 +161,12 @@ LoopFigures MeasureLoop(int interval) {
     RunUntil(
         recorder, [] { return false; }, 300);
     const int64_t keyNs = NowNs();
-    player.view->OnCommand(kRepeatMode);
+    player.view->OnCommand(player::Cmd::RepeatMode);
     RunUntil(
         recorder, [&] { return player.view->m_sentence == kSentences; }, 60000);
     RunUntil(
         recorder, [] { return false; }, 500);
-    player.view->OnCommand(kRepeatMode);
+    player.view->OnCommand(player::Cmd::RepeatMode);
     recorder.Stop();
 
     const std::vector<int16_t> capture = recorder.Left();
@@ -205,15 +205,17 @@ double MeasureTakeCoverage() {
     if (!player.opened || !recorder.Start()) {
         return NAN;
     }
-    player.view->OnCommand(kRepeatMode);
+    player.view->OnCommand(player::Cmd::RepeatMode);
     if (!RunUntil(
-            recorder, [&] { return player.view->m_recorder->GetState() == 2; }, 10000) ||
+            recorder, [&] { return player.view->m_recorder->GetState() == engine::EditorState::Recording; },
+            10000) ||
         !RunUntil(
-            recorder, [&] { return player.view->m_recorder->GetState() != 2; }, 10000)) {
+            recorder, [&] { return player.view->m_recorder->GetState() != engine::EditorState::Recording; },
+            10000)) {
         return NAN;
     }
     const double takeMs = player.view->m_recorder->GetSelection().GetLength() * 1000.0 / kRate;
-    player.view->OnCommand(kRepeatMode);
+    player.view->OnCommand(player::Cmd::RepeatMode);
     const double pauseMs = double(kSentenceMs) * interval / 100;
     return 100.0 * takeMs / pauseMs;
 }
@@ -247,7 +249,7 @@ std::pair<double, double> MeasurePlayStart() {
     const int64_t keyNs = NowNs();
     editor->Play(1);
     RunUntil(
-        recorder, [&] { return editor->GetState() == 0; }, 5000);
+        recorder, [&] { return editor->GetState() == engine::EditorState::Idle; }, 5000);
     RunUntil(
         recorder, [] { return false; }, 300);
     recorder.Stop();

@@ -101,7 +101,7 @@ TEST_F(PulseDeviceTest, PlayIsHeardWholeAndThePositionFollowsWhatIsHeard) {
         recorder,
         [&] {
             positions.emplace_back(NowNs(), editor->GetSelection().GetPosition());
-            return editor->GetState() == 0;
+            return editor->GetState() == engine::EditorState::Idle;
         },
         10000));
     const int64_t idleNs = NowNs();
@@ -144,7 +144,7 @@ TEST_F(PulseDeviceTest, TakeStartedWithAPlayHoldsItFromItsStart) {
 
     recorder->Record(1);
     player->Play(1);
-    ASSERT_TRUE(PumpEventsUntil([&] { return player->GetState() == 0; }, 10000));
+    ASSERT_TRUE(PumpEventsUntil([&] { return player->GetState() == engine::EditorState::Idle; }, 10000));
     PumpEventsFor(300);
     recorder->Stop();
 
@@ -167,7 +167,7 @@ TEST_F(PulseDeviceTest, AFileKeepsOneStreamOpenUntilItIsClosed) {
     for (int play = 0; play < 2; ++play) {
         editor->GetSelection().SetPosition(0);
         editor->Play(1);
-        ASSERT_TRUE(PumpEventsUntil([&] { return editor->GetState() == 0; }, 5000));
+        ASSERT_TRUE(PumpEventsUntil([&] { return editor->GetState() == engine::EditorState::Idle; }, 5000));
         EXPECT_EQ(SinkInputs(), before + 1) << "play " << play;
     }
     editor->Close();

@@ -56,7 +56,8 @@ TEST(PulseServerLossTest, APlayRunsOnSilentlyAndALaterPlaySoundsOnceTheServerIsB
         PumpEventsFor(300);
         const QtMessageHandler previous = qInstallMessageHandler(&NoteWarning);
         server.Kill();
-        const bool ended = PumpEventsUntil([&] { return editor->GetState() == 0; }, 6000);
+        const bool ended =
+            PumpEventsUntil([&] { return editor->GetState() == engine::EditorState::Idle; }, 6000);
         qInstallMessageHandler(previous);
         EXPECT_TRUE(ended) << "the play never ended without its server";
         EXPECT_EQ(editor->GetSelection().GetPosition(), sound.size());
@@ -65,7 +66,7 @@ TEST(PulseServerLossTest, APlayRunsOnSilentlyAndALaterPlaySoundsOnceTheServerIsB
         ASSERT_TRUE(server.Start()) << "cannot start the server again";
         editor->GetSelection().SetPosition(0);
         editor->Play(1);
-        EXPECT_EQ(editor->GetState(), 1);
+        EXPECT_EQ(editor->GetState(), engine::EditorState::Playing);
         EXPECT_EQ(server.SinkInputs(), 1) << "the new play does not reach the server";
         editor->Stop();
     }
