@@ -5,6 +5,7 @@
 
 #include "engine/devices/NullAudioDevice.h"
 #include "engine/devices/PortAudioDevice.h"
+#include "engine/devices/PulseAudioDevice.h"
 #include "engine/devices/SoundPlayer.h"
 #include "engine/editor/AudioEditor.h"
 #include "engine/editor/Clipboard.h"
@@ -53,11 +54,26 @@ const QString& EngineContext::CacheDir() const {
 }
 
 std::shared_ptr<IAudioDevice> CreateDefaultAudioDevice() {
-    if (qEnvironmentVariable("ECHOLOOP_AUDIO") == QStringLiteral("null")) {
+    // The sound server first: it plays at a low latency and reports exactly what has been heard.
+    // PortAudio serves systems with ALSA or JACK only.
+    const QString forced = qEnvironmentVariable("ECHOLOOP_AUDIO");
+    const bool any = forced.isEmpty();
+    if (forced == QStringLiteral("null")) {
         return std::make_shared<NullAudioDevice>();
     }
-    if (auto device = PortAudioDevice::Create()) {
-        return device;
+    if (any || forced == QStringLiteral("pulse")) {
+        if (auto device = PulseAudioDevice::Create()) {
+            return device;
+        }
+    }
+    if (any || forced == QStringLiteral("portaudio")) {
+        if (auto device = PortAudioDevice::Create()) {
+            return device;
+        }
+    }
+    if (!any && forced != QStringLiteral("pulse") && forced != QStringLiteral("portaudio")) {
+        qWarning("ECHOLOOP_AUDIO=%s is not one of pulse, portaudio, null; playing silently.",
+                 qPrintable(forced));
     }
     return std::make_shared<NullAudioDevice>();
 }

@@ -38,8 +38,9 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
-/// The device chosen for the running program: PortAudio, or the silent real-time device when
-/// ECHOLOOP_AUDIO=null is set or no sound device can be opened.
+/// The device chosen for the running program: the sound server where one answers, else PortAudio,
+/// else the silent real-time device. ECHOLOOP_AUDIO=pulse|portaudio|null forces one (silent when
+/// the forced one cannot start).
 std::shared_ptr<IAudioDevice> CreateDefaultAudioDevice();
 
 } // namespace echoloop::engine

@@ -10,8 +10,8 @@ namespace echoloop::engine {
 class IOutputSource {
 public:
     virtual ~IOutputSource() = default;
-    /// Writes up to frames interleaved frames into out and returns how many it wrote; fewer than
-    /// asked means the sound has ended: the stream fills the rest with silence and calls no more.
+    /// Writes up to frames interleaved frames into out and returns how many hold sound; the stream
+    /// fills the rest with silence and goes on calling, so a source may fall quiet and sound again.
     /// Audio thread.
     virtual uint32_t Render(int16_t* out, uint32_t frames) = 0;
 };
@@ -24,20 +24,27 @@ public:
     virtual void Capture(const int16_t* in, uint32_t frames) = 0;
 };
 
-// One open stream. Destroying it stops it and guarantees the callback no longer runs.
+// One open stream. It runs until destroyed; destroying it stops it and guarantees the callback
+// no longer runs.
 class IAudioStream {
 public:
     virtual ~IAudioStream() = default;
     /// Starts calling the source or sink. Everything set up before Start is visible to the
     /// callback. GUI thread.
     virtual void Start() = 0;
-    /// Frames between a frame being rendered and it being heard (0 for input streams).
+    /// Frames between a frame being rendered and it being heard (0 for input streams). GUI thread.
     virtual uint64_t LatencyFrames() const = 0;
+    /// Output: how many of the frames rendered since Start have been heard by now, from the
+    /// device's own clock where it has one. Input: 0. GUI thread.
+    virtual uint64_t HeardFrames() const = 0;
+    /// True once the device behind the stream has gone away; the stream then runs on silently
+    /// and the next stream should be opened anew. GUI thread.
+    virtual bool Lost() const { return false; }
 };
 
 // Where instances play and record. Several streams may be open at once (instance 1, the speed
 // player, the recorder, the sound player). Opening never fails: a device that cannot open a real
-// stream hands out a silent one.
+// stream hands out a silent one that keeps real time.
 class IAudioDevice {
 public:
     virtual ~IAudioDevice() = default;

@@ -14,17 +14,19 @@ public:
 
     void Start() override { m_started = true; }
     uint64_t LatencyFrames() const override { return m_source ? m_latency : 0; }
+    uint64_t HeardFrames() const override { return m_device.HeardFrames(*this); }
+    uint64_t Rendered() const { return m_rendered; }
 
     // Called with the device's mutex held.
     void Advance(int ms, std::vector<int16_t>& input, size_t& inputRead, std::vector<int16_t>& played) {
-        if (!m_started || m_ended) {
+        if (!m_started) {
             return;
         }
         const uint64_t frames = uint64_t(m_rate) * uint64_t(std::max(ms, 0)) / 1000;
         std::vector<int16_t> buffer(frames * uint64_t(m_channels), 0);
         if (m_source) {
             const uint32_t written = m_source->Render(buffer.data(), uint32_t(frames));
-            m_ended = written < frames;
+            m_rendered += frames;
             played.insert(played.end(), buffer.begin(),
                           buffer.begin() + std::ptrdiff_t(written * m_channels));
             return;
@@ -44,7 +46,7 @@ private:
     IInputSink* m_sink;
     uint64_t m_latency;
     bool m_started = false;
-    bool m_ended = false;
+    uint64_t m_rendered = 0;
 };
 
 ManualAudioDevice::ManualAudioDevice(uint64_t latencyFrames) : m_latency(latencyFrames) {}
@@ -96,6 +98,13 @@ void ManualAudioDevice::ClearPlayed() {
 int ManualAudioDevice::OpenStreams() const {
     std::lock_guard lock(m_mutex);
     return int(m_streams.size());
+}
+
+uint64_t ManualAudioDevice::HeardFrames(const Stream& stream) const {
+    std::lock_guard lock(m_mutex);
+    const uint64_t rendered = stream.Rendered();
+    const uint64_t latency = stream.LatencyFrames();
+    return rendered > latency ? rendered - latency : 0;
 }
 
 void ManualAudioDevice::Remove(Stream* stream) {

@@ -25,8 +25,8 @@ public:
     void SetOutputLatency(uint64_t frames);
     /// Interleaved samples that input streams capture next, in their own format; silence after.
     void SetInputSamples(std::vector<int16_t> samples);
-    /// Everything output streams rendered so far (interleaved, in the order rendered), up to the
-    /// end of each sound; the silence the device adds after a sound has ended is not kept.
+    /// Everything output streams rendered so far (interleaved, in the order rendered), the sounds
+    /// only; the silence an open stream is fed between them is not kept.
     std::vector<int16_t> Played() const;
     void ClearPlayed();
     /// Streams open now.
@@ -37,6 +37,7 @@ public:
 private:
     friend class Stream;
     void Remove(Stream* stream);
+    uint64_t HeardFrames(const Stream& stream) const;
 
     mutable std::mutex m_mutex;
     std::vector<Stream*> m_streams;

@@ -36,14 +36,13 @@ void NullAudioStream::Run() {
         while (done < due && m_running) {
             const auto frames = uint32_t(std::min<uint64_t>(due - done, kChunkFrames));
             if (m_source) {
-                if (m_source->Render(m_buffer.data(), frames) < frames) {
-                    return;
-                }
+                m_source->Render(m_buffer.data(), frames);
             } else {
                 std::fill(m_buffer.begin(), m_buffer.end(), int16_t(0));
                 m_sink->Capture(m_buffer.data(), frames);
             }
             done += frames;
+            m_done.store(done, std::memory_order_release);
         }
     }
 }

@@ -17,6 +17,7 @@ public:
 
     void Start() override;
     uint64_t LatencyFrames() const override { return 0; }
+    uint64_t HeardFrames() const override { return m_source ? m_done.load(std::memory_order_acquire) : 0; }
 
 private:
     void Run();
@@ -29,6 +30,7 @@ private:
     IInputSink* m_sink;
     std::vector<int16_t> m_buffer;
     std::atomic<bool> m_running{false};
+    std::atomic<uint64_t> m_done{0};
     std::thread m_thread;
 };
 

@@ -17,13 +17,8 @@ uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
     const uint64_t emitted = m_emitted.load(std::memory_order_relaxed);
     // One end for the whole buffer, however the GUI thread moves it meanwhile.
     const uint64_t length = Length();
-    const uint64_t total = length + m_tail;
-    const uint64_t wanted = std::min<uint64_t>(frames, total - std::min(total, emitted));
-
-    const uint64_t soundLeft = length - std::min(length, emitted);
-    const uint64_t soundFrames = std::min(wanted, soundLeft);
-    const uint64_t values = soundFrames * uint64_t(channels);
-    // In the silent tail the read position lies past the buffer: only point into it while sound is left.
+    const uint64_t wanted = std::min<uint64_t>(frames, length - std::min(length, emitted));
+    const uint64_t values = wanted * uint64_t(channels);
     if (values > 0) {
         const int16_t* from = m_pcm->data() + (m_start + emitted) * uint64_t(channels);
         const float gain = m_gain.load(std::memory_order_relaxed);
@@ -35,7 +30,6 @@ uint32_t PcmOutputSource::Render(int16_t* out, uint32_t frames) {
             }
         }
     }
-    std::fill(out + values, out + wanted * uint64_t(channels), int16_t(0));
 
     m_emitted.store(emitted + wanted, std::memory_order_release);
     if (wanted < frames) {

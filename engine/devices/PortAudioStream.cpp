@@ -15,7 +15,8 @@ namespace {
 
 int StreamCallback(const void* input, void* output, unsigned long frames, const PaStreamCallbackTimeInfo*,
                    PaStreamCallbackFlags, void* self) {
-    return static_cast<PortAudioStream*>(self)->OnAudio(input, output, frames) ? paContinue : paComplete;
+    static_cast<PortAudioStream*>(self)->OnAudio(input, output, frames);
+    return paContinue;
 }
 
 } // namespace
@@ -75,20 +76,25 @@ void PortAudioStream::Start() {
     m_fallback->Start();
 }
 
-bool PortAudioStream::OnAudio(const void* input, void* output, unsigned long frames) {
+uint64_t PortAudioStream::HeardFrames() const {
+    if (m_fallback) {
+        return m_fallback->HeardFrames();
+    }
+    const uint64_t rendered = m_rendered.load(std::memory_order_acquire);
+    return rendered > m_latency ? rendered - m_latency : 0;
+}
+
+void PortAudioStream::OnAudio(const void* input, void* output, unsigned long frames) {
     if (m_source) {
         auto* out = static_cast<int16_t*>(output);
         const uint32_t written = m_source->Render(out, uint32_t(frames));
-        if (written < frames) {
-            std::fill(out + size_t(written) * m_channels, out + size_t(frames) * m_channels, int16_t(0));
-            return false;
-        }
-        return true;
+        std::fill(out + size_t(written) * m_channels, out + size_t(frames) * m_channels, int16_t(0));
+        m_rendered.fetch_add(frames, std::memory_order_release);
+        return;
     }
     if (input) {
         m_sink->Capture(static_cast<const int16_t*>(input), uint32_t(frames));
     }
-    return true;
 }
 
 } // namespace echoloop::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/devices/IAudioDevice.h"
@@ -17,10 +18,10 @@ public:
 
     void Start() override;
     uint64_t LatencyFrames() const override { return m_latency; }
+    uint64_t HeardFrames() const override;
 
-    /// PortAudio's callback lands here. Returns true to go on, false when the sound has ended.
-    /// Audio thread.
-    bool OnAudio(const void* input, void* output, unsigned long frames);
+    /// PortAudio's callback lands here. Audio thread.
+    void OnAudio(const void* input, void* output, unsigned long frames);
 
 private:
     PortAudioStream(int rate, int channels, IOutputSource* source, IInputSink* sink)
@@ -35,6 +36,7 @@ private:
     // instead of leaving its instance busy for ever.
     std::unique_ptr<IAudioStream> m_fallback;
     uint64_t m_latency = 0;
+    std::atomic<uint64_t> m_rendered{0};
 };
 
 } // namespace echoloop::engine

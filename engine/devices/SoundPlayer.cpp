@@ -92,6 +92,9 @@ void SoundPlayer::PlayAndWait(const PcmPtr& pcm) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         transport.Poll();
     }
+    // The end of the sound is still in the device's buffer; closing the stream now would cut it.
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(transport.LatencyFrames() * 1000000 / uint64_t(pcm->rate())));
 }
 
 } // namespace echoloop::engine

@@ -4,20 +4,44 @@
 
 #include "engine/devices/CaptureRing.h"
 #include "engine/devices/IAudioDevice.h"
+#include "engine/devices/OutputSwitch.h"
 #include "engine/devices/PcmOutputSource.h"
 
 namespace echoloop::engine {
 
-Transport::Transport(IAudioDevice& device) : m_device(device) {}
+Transport::Transport(IAudioDevice& device) : m_device(device), m_switch(std::make_unique<OutputSwitch>()) {}
 
 Transport::~Transport() {
-    CloseStreams();
+    Release();
 }
 
-void Transport::CloseStreams() {
+void Transport::Prepare(int rate, int channels) {
+    if (m_output && !m_output->Lost() && rate == m_outputRate && channels == m_outputChannels) {
+        return;
+    }
+    EndPlay();
     // The stream goes first: once it is destroyed its callback no longer runs.
-    m_stream.reset();
+    m_output.reset();
+    m_output = m_device.OpenOutput(rate, channels, *m_switch);
+    m_outputRate = rate;
+    m_outputChannels = channels;
+    m_output->Start();
+}
+
+void Transport::Release() {
+    Stop();
+    m_output.reset();
+    m_outputRate = 0;
+    m_outputChannels = 0;
+}
+
+void Transport::EndPlay() {
+    m_switch->Set(nullptr);
     m_source.reset();
+}
+
+void Transport::CloseInput() {
+    m_input.reset();
     m_ring.reset();
 }
 
@@ -27,14 +51,10 @@ void Transport::Play(PcmPtr pcm, uint64_t start, uint64_t end) {
     start = std::min(start, end);
     m_playStart = start;
     m_playEnd = end;
-    const int rate = pcm->rate();
-    const int channels = pcm->channels();
+    Prepare(pcm->rate(), pcm->channels());
     m_source = std::make_unique<PcmOutputSource>(std::move(pcm), start, end, m_outputGain);
-    m_stream = m_device.OpenOutput(rate, channels, *m_source);
-    m_latency = m_stream->LatencyFrames();
-    m_source->SetTail(m_latency);
+    m_switch->Set(m_source.get());
     m_state = TransportState::Playing;
-    m_stream->Start();
 }
 
 void Transport::MoveEnd(uint64_t end) {
@@ -50,12 +70,13 @@ void Transport::Pause() {
         return;
     }
     m_pausedAt = Position();
-    CloseStreams();
+    EndPlay();
     m_state = TransportState::Paused;
 }
 
 void Transport::Stop() {
-    CloseStreams();
+    EndPlay();
+    CloseInput();
     m_take.clear();
     m_state = TransportState::Idle;
 }
@@ -63,16 +84,16 @@ void Transport::Stop() {
 void Transport::Record(int rate, int channels) {
     Stop();
     m_ring = std::make_unique<CaptureRing>(uint64_t(rate) * kCaptureSeconds, channels, m_inputGain);
-    m_stream = m_device.OpenInput(rate, channels, *m_ring);
+    m_input = m_device.OpenInput(rate, channels, *m_ring);
     m_state = TransportState::Recording;
-    m_stream->Start();
+    m_input->Start();
 }
 
 std::vector<int16_t> Transport::FinishRecording() {
     if (m_state != TransportState::Recording) {
         return {};
     }
-    m_stream.reset();
+    m_input.reset();
     m_ring->DrainInto(m_take);
     std::vector<int16_t> take = std::move(m_take);
     Stop();
@@ -84,21 +105,35 @@ bool Transport::Poll() {
         m_ring->DrainInto(m_take);
         return false;
     }
+    // A play is over once its last frame is on its way to the speaker: the stream stays open and
+    // keeps its depth, so a play that follows is heard exactly as long after this one's end as it
+    // was started after this moment. Waiting for the last frame to be heard would add the output
+    // latency to every pause.
     if (m_state == TransportState::Playing && m_source->Finished()) {
-        CloseStreams();
+        EndPlay();
         m_state = TransportState::Idle;
         return true;
     }
     return false;
 }
 
+uint64_t Transport::LatencyFrames() const {
+    return m_output ? m_output->LatencyFrames() : 0;
+}
+
+uint64_t Transport::Heard() const {
+    const uint64_t startFrame = m_switch->StartFrame();
+    if (startFrame == OutputSwitch::kNotStarted) {
+        return 0;
+    }
+    const uint64_t heard = m_output->HeardFrames();
+    return heard > startFrame ? heard - startFrame : 0;
+}
+
 uint64_t Transport::Position() const {
     switch (m_state) {
-    case TransportState::Playing: {
-        const uint64_t emitted = m_source->Emitted();
-        const uint64_t heard = emitted > m_latency ? emitted - m_latency : 0;
-        return m_playStart + std::min(heard, m_playEnd - m_playStart);
-    }
+    case TransportState::Playing:
+        return m_playStart + std::min(Heard(), m_playEnd - m_playStart);
     case TransportState::Paused:
         return m_pausedAt;
     case TransportState::Recording:

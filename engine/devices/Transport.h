@@ -12,12 +12,15 @@ class IAudioDevice;
 class IAudioStream;
 class PcmOutputSource;
 class CaptureRing;
+class OutputSwitch;
 
 enum class TransportState { Idle = 0, Playing = 1, Recording = 2, Paused = 3 };
 
 // Plays, pauses and records for one instance through the shared device. It never touches the
 // instance's content: a play reads the buffer it was given, a take is handed back when recording
-// ends. All methods: GUI thread.
+// ends. Its output stream stays open between plays (fed silence), so a play starts without
+// opening anything; the end of a play and the position come from what the stream has heard.
+// All methods: GUI thread.
 class Transport {
 public:
     explicit Transport(IAudioDevice& device);
@@ -25,6 +28,10 @@ public:
     Transport(const Transport&) = delete;
     Transport& operator=(const Transport&) = delete;
 
+    /// Opens the output stream for rate and channels ahead of the first play.
+    void Prepare(int rate, int channels);
+    /// Stops and closes every stream.
+    void Release();
     /// Plays frames [start, end) of pcm; whatever ran before is stopped (a take is discarded).
     void Play(PcmPtr pcm, uint64_t start, uint64_t end);
     /// Playing: the play now ends at frame end instead (earlier or later, never before its start);
@@ -40,13 +47,16 @@ public:
     /// Ends recording and returns the take, interleaved. Empty unless recording.
     std::vector<int16_t> FinishRecording();
 
-    /// Collects captured input and notices a play that has ended (the state then turns idle).
-    /// Returns true exactly once per play that ran to its end.
+    /// Collects captured input and notices a play that has ended: all of it handed to the device
+    /// (the state then turns idle; its last frames are still heard for LatencyFrames). Returns
+    /// true exactly once per play that ran to its end.
     bool Poll();
     TransportState State() const { return m_state; }
     /// Playing: the frame being heard now (output latency compensated), in [start, end].
     /// Paused: where it paused. Recording: frames captured so far. Idle: 0.
     uint64_t Position() const;
+    /// The output stream's latency now, frames; 0 without a stream.
+    uint64_t LatencyFrames() const;
     /// The range of the current or paused play.
     uint64_t PlayStart() const { return m_playStart; }
     uint64_t PlayEnd() const { return m_playEnd; }
@@ -56,7 +66,9 @@ public:
     void SetInputGain(float gain) { m_inputGain.store(gain); }
 
 private:
-    void CloseStreams();
+    void EndPlay();
+    void CloseInput();
+    uint64_t Heard() const;
 
     static constexpr uint64_t kCaptureSeconds = 20;
 
@@ -64,10 +76,13 @@ private:
     TransportState m_state = TransportState::Idle;
     std::atomic<float> m_outputGain{1.0f};
     std::atomic<float> m_inputGain{1.0f};
+    std::unique_ptr<OutputSwitch> m_switch;
+    std::unique_ptr<IAudioStream> m_output;
+    int m_outputRate = 0;
+    int m_outputChannels = 0;
     std::unique_ptr<PcmOutputSource> m_source;
     std::unique_ptr<CaptureRing> m_ring;
-    std::unique_ptr<IAudioStream> m_stream;
-    uint64_t m_latency = 0;
+    std::unique_ptr<IAudioStream> m_input;
     uint64_t m_playStart = 0;
     uint64_t m_playEnd = 0;
     uint64_t m_pausedAt = 0;

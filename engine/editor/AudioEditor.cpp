@@ -44,7 +44,7 @@ AudioEditor::AudioEditor(IAudioDevice& device, Clipboard& clipboard, QString cac
 
 AudioEditor::~AudioEditor() {
     m_timer.stop();
-    m_transport->Stop();
+    m_transport->Release();
 }
 
 // --- content ---
@@ -95,12 +95,14 @@ void AudioEditor::Open(const QString& path, int) {
     m_fileInfo->SetTitle(media.title);
     m_regions->Clear();
     m_selection->Set(0, 0, 0);
+    // The output stream opens now, so the first play after loading starts at once.
+    m_transport->Prepare(Rate(), Channels());
     NotifyContentChanged();
 }
 
 void AudioEditor::Close() {
     Stop();
-    m_transport->Stop();
+    m_transport->Release();
     m_content = std::make_shared<HeapPcm>(Rate(), Channels());
     m_peaks.reset();
     m_fileInfo->SetTitle({});

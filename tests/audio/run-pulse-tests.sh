@@ -69,10 +69,20 @@ if [ "$ready" != 1 ]; then
 fi
 
 # A null sink only renders while something plays into it; a stream of silence keeps it, and with
-# it the monitor, running, so captures hold the quiet around the sound too.
-pacat --playback --raw --format=s16le --rate=44100 --channels=2 --device=$sink /dev/zero &
+# it the monitor, running, so captures hold the quiet around the sound too. It asks for a short
+# latency: a null sink renders as far ahead as its streams allow (two seconds by default), and
+# its monitor would then hear sounds before they are due.
+pacat --playback --raw --format=s16le --rate=44100 --channels=2 --device=$sink --latency-msec=10 /dev/zero &
 keepalive_pid=$!
-sleep 0.5
+# Until the sink has settled to that latency, it runs ahead of the clock by what it rendered at
+# start; wait for it, so a capture's timing is the sink's real timing.
+for _ in $(seq 1 100); do
+    ahead=$(pactl list sinks | sed -n 's/^\s*Latency: \([0-9]*\) usec.*/\1/p' | head -n 1)
+    if [ -n "$ahead" ] && [ "$ahead" -lt 20000 ]; then
+        break
+    fi
+    sleep 0.1
+done
 
 # Real-time audio through a shared server is at the mercy of a loaded machine (CI builds and runs
 # other tests beside it): a failed run gets one more try, and both runs' output is kept.

@@ -37,7 +37,6 @@ TEST_P(EditorPlayRangeTest, PlaysExactlyItsRangeAndStopsAtItsEnd) {
 
     EXPECT_EQ(device->Played(), Slice(content, c.channels, c.expectFrom, c.expectTo));
     EXPECT_EQ(selection.GetPosition(), c.expectTo);
-    EXPECT_EQ(device->OpenStreams(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, EditorPlayRangeTest,
@@ -127,6 +126,28 @@ TEST_F(EditorPlaybackTest, StopEndsPlaybackAtTheHeardPosition) {
     editor->Stop();
     EXPECT_EQ(editor->GetState(), engine::EditorState::Idle);
     EXPECT_EQ(editor->GetSelection().GetPosition(), 1000u);
+}
+
+TEST_F(EditorPlaybackTest, OneOutputStreamServesEveryPlayUntilTheContentIsClosed) {
+    const auto content = Ramp(800, 1);
+    Load(*editor, kRate, 1, content);
+    editor->GetSelection().SetPosition(0);
+    editor->Play(1);
+    EXPECT_EQ(device->OpenStreams(), 1);
+    ASSERT_TRUE(RunUntilIdle(*editor));
+    device->Advance(200); // silence between plays is not a sound
+    editor->GetSelection().SetPosition(400);
+    editor->Play(1);
+    device->Advance(20);
+    editor->Stop();
+    editor->Play(1);
+    ASSERT_TRUE(RunUntilIdle(*editor));
+    EXPECT_EQ(device->OpenStreams(), 1);
+    std::vector<int16_t> expected = content;
+    expected.insert(expected.end(), content.begin() + 400, content.begin() + 560);
+    expected.insert(expected.end(), content.begin() + 560, content.end());
+    EXPECT_EQ(device->Played(), expected);
+    editor->Close();
     EXPECT_EQ(device->OpenStreams(), 0);
 }
 
@@ -141,16 +162,13 @@ TEST_F(EditorPlaybackTest, PositionFollowsWhatIsAudibleWithOutputLatency) {
     EXPECT_EQ(selection.GetPosition(), 0u);
     device->Advance(100); // 1000 handed out
     EXPECT_EQ(selection.GetPosition(), 600u);
-    device->Advance(125); // all 2000 handed out, 1600 heard: still playing
-    EXPECT_EQ(selection.GetPosition(), 1600u);
+    device->Advance(120); // 1960 handed out, 1560 heard
+    EXPECT_EQ(selection.GetPosition(), 1560u);
     EXPECT_EQ(editor->GetState(), engine::EditorState::Playing);
-    ASSERT_TRUE(RunUntilIdle(*editor, 10));
+    device->Advance(5); // the last frame handed out: the play is over, its end on its way
+    EXPECT_EQ(editor->GetState(), engine::EditorState::Idle);
     EXPECT_EQ(selection.GetPosition(), 2000u);
-
-    auto played = device->Played();
-    ASSERT_EQ(played.size(), 2400u);
-    EXPECT_EQ(Slice(played, 1, 0, 2000), content);
-    EXPECT_EQ(Slice(played, 1, 2000, 2400), std::vector<int16_t>(400, 0));
+    EXPECT_EQ(device->Played(), content);
 }
 
 TEST_F(EditorPlaybackTest, OutputVolumeAndMuteScaleThePlayedSamples) {

@@ -1,0 +1,53 @@
+#include "bench/replaygap/PlayFinder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace echoloop::bench {
+
+namespace {
+
+double Correlation(const int16_t* a, const int16_t* b, uint64_t n) {
+    double ab = 0, aa = 0, bb = 0;
+    for (uint64_t i = 0; i < n; ++i) {
+        ab += double(a[i]) * b[i];
+        aa += double(a[i]) * a[i];
+        bb += double(b[i]) * b[i];
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
+}
+
+} // namespace
+
+std::optional<uint64_t> PlayFinder::Next(const std::vector<int16_t>& signal, uint64_t from) const {
+    if (from >= m_capture.size()) {
+        return std::nullopt;
+    }
+    const auto loud = std::find_if(m_capture.begin() + std::ptrdiff_t(from), m_capture.end(),
+                                   [](int16_t v) { return std::abs(v) > 1500; });
+    if (loud == m_capture.end()) {
+        return std::nullopt;
+    }
+    // The first loud sample is near the start; the start itself is where the opening 20 ms of
+    // the signal match best.
+    const uint64_t onset = uint64_t(loud - m_capture.begin());
+    const uint64_t probe = std::min<uint64_t>(signal.size(), uint64_t(m_rate) / 50);
+    const uint64_t search = uint64_t(m_rate) / 100;
+    const uint64_t lowest = std::max(from, onset > search ? onset - search : 0);
+    double best = -2;
+    uint64_t bestAt = onset;
+    for (uint64_t at = lowest; at <= onset + search && at + probe <= m_capture.size(); ++at) {
+        const double score = Correlation(m_capture.data() + at, signal.data(), probe);
+        if (score > best) {
+            best = score;
+            bestAt = at;
+        }
+    }
+    if (best < 0.8) {
+        return std::nullopt;
+    }
+    return bestAt;
+}
+
+} // namespace echoloop::bench

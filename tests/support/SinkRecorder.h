@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QProcess>
+#include <QString>
+
+namespace echoloop::test {
+
+// Records the test sink's monitor with parec into a file and keeps a map from captured frames to
+// the steady clock, so a sound found in the capture can be dated against a key press.
+class SinkRecorder {
+public:
+    SinkRecorder(QString sink, QString path, int rate);
+    ~SinkRecorder();
+    SinkRecorder(const SinkRecorder&) = delete;
+    SinkRecorder& operator=(const SinkRecorder&) = delete;
+
+    /// Starts parec and waits until it delivers; false when it never does.
+    bool Start();
+    /// Notes how much has arrived by now. Call often while waiting: the earliest arrival of each
+    /// frame bounds the clock map tightly.
+    void Observe();
+    void Stop();
+    /// Left channel of everything captured.
+    std::vector<int16_t> Left() const;
+    /// Steady-clock nanoseconds at which captured frame `frame` was heard (within parec's
+    /// latency of 20 ms).
+    int64_t NsAt(uint64_t frame) const;
+
+private:
+    uint64_t FramesOnDisk() const;
+
+    QString m_sink;
+    QString m_path;
+    int m_rate;
+    QProcess m_parec;
+    int64_t m_offsetNs = 0;
+    bool m_observed = false;
+};
+
+} // namespace echoloop::test
