@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/TestApp.h"
+#include "tests/support/QtApp.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(QtPrompts, FilterPairsBecomeQtNameFiltersShowingEachPatternOnce) {
 
 // Escape and the window's close button reach the question box; only a click on a button answers.
 TEST(QtPrompts, EscapeAndTheCloseButtonNeverAnswerNo) {
-    echoloop::test::TestApp();
+    echoloop::test::EnsureQtApp();
     QtPrompts prompts;
     QStringList seen;
     QTimer::singleShot(0, [&seen] {

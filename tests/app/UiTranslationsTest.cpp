@@ -10,7 +10,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/decode/MediaDecoder.h"
-#include "tests/app/TestApp.h"
+#include "tests/support/QtApp.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ QString EngineMessageForMissingFile(const QString& path) {
 }
 
 TEST(UiTranslations, QtsOwnButtonsAndTheEngineMessagesSpeakChinese) {
-    QApplication& app = echoloop::test::TestApp();
+    echoloop::test::EnsureQtApp();
+    auto& app = *qApp;
     QTemporaryDir dir;
     const QString missing = dir.filePath("lesson.mp3");
     EXPECT_EQ(EngineMessageForMissingFile(missing), QString("The file \"%1\" does not exist.").arg(missing));

@@ -115,7 +115,8 @@ TEST_F(EditorPlaybackTest, APlayOfTheSelectionFollowsItsEndMovedWhilePlaying) {
         ASSERT_TRUE(RunUntilIdle(*editor, 10));
         EXPECT_EQ(device->Played(), Slice(content, 1, 1000, c.playedTo)) << c.newEnd;
         EXPECT_EQ(selection.GetPosition(), c.cursorAfter) << c.newEnd;
-        EXPECT_EQ(device->OpenStreams(), 0);
+        // The instance keeps its one output stream open while it holds content.
+        EXPECT_EQ(device->OpenStreams(), 1);
     }
 }
 
