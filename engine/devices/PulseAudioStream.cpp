@@ -39,8 +39,8 @@ private:
     pa_threaded_mainloop* m_loop;
 };
 
-uint32_t MsToBytes(int ms, const pa_sample_spec& spec) {
-    return uint32_t(pa_usec_to_bytes(pa_usec_t(ms) * 1000, &spec));
+uint32_t MsToBytes(int ms, const pa_sample_spec& sampleFormat) {
+    return uint32_t(pa_usec_to_bytes(pa_usec_t(ms) * 1000, &sampleFormat));
 }
 
 } // namespace
@@ -48,17 +48,17 @@ uint32_t MsToBytes(int ms, const pa_sample_spec& spec) {
 std::unique_ptr<PulseAudioStream> PulseAudioStream::Open(pa_threaded_mainloop* loop, pa_context* context,
                                                          int rate, int channels, IOutputSource* source,
                                                          IInputSink* sink) {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = uint32_t(rate);
-    spec.channels = uint8_t(channels);
-    if (!pa_sample_spec_valid(&spec)) {
+    pa_sample_spec sampleFormat{};
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = uint32_t(rate);
+    sampleFormat.channels = uint8_t(channels);
+    if (!pa_sample_spec_valid(&sampleFormat)) {
         return nullptr;
     }
     std::unique_ptr<PulseAudioStream> self(new PulseAudioStream(loop, rate, channels, source, sink));
     LoopLock lock(loop);
     self->m_stream =
-        pa_stream_new(context, source ? "Echoloop playback" : "Echoloop recording", &spec, nullptr);
+        pa_stream_new(context, source ? "Echoloop playback" : "Echoloop recording", &sampleFormat, nullptr);
     if (!self->m_stream) {
         return nullptr;
     }
@@ -68,8 +68,8 @@ std::unique_ptr<PulseAudioStream> PulseAudioStream::Open(pa_threaded_mainloop* l
     attr.prebuf = uint32_t(-1);
     int connected;
     if (source) {
-        attr.tlength = MsToBytes(kTargetLatencyMs, spec);
-        attr.minreq = MsToBytes(kOutputRequestMs, spec);
+        attr.tlength = MsToBytes(kTargetLatencyMs, sampleFormat);
+        attr.minreq = MsToBytes(kOutputRequestMs, sampleFormat);
         attr.fragsize = uint32_t(-1);
         pa_stream_set_write_callback(self->m_stream, &WriteCallback, self.get());
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
@@ -78,7 +78,7 @@ std::unique_ptr<PulseAudioStream> PulseAudioStream::Open(pa_threaded_mainloop* l
     } else {
         attr.tlength = uint32_t(-1);
         attr.minreq = uint32_t(-1);
-        attr.fragsize = MsToBytes(kInputFragmentMs, spec);
+        attr.fragsize = MsToBytes(kInputFragmentMs, sampleFormat);
         pa_stream_set_read_callback(self->m_stream, &ReadCallback, self.get());
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
         connected = pa_stream_connect_record(self->m_stream, nullptr, &attr, flags);
