@@ -231,7 +231,11 @@ void CMainFrame::ShowWithPlacement() {
     const WindowPlacement placement = WindowPlacement::FromStored(
         m_settings.Read(Keys::ViewMaximized), m_settings.Read(Keys::ViewLeft), m_settings.Read(Keys::ViewTop),
         m_settings.Read(Keys::ViewRight), m_settings.Read(Keys::ViewBottom));
-    setGeometry(placement.rect);
+    QList<QRect> screens;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        screens.append(s->availableGeometry());
+    }
+    setGeometry(WindowPlacement::FittedOnto(placement.rect, screens));
     if (placement.maximised) {
         showMaximized();
         return;

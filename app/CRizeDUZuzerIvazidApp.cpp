@@ -14,6 +14,7 @@
 #include "app/ViewBridge.h"
 #include "engine/EngineContext.h"
 #include "engine/EngineError.h"
+#include "engine/file/FileSystemName.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
 #include "settings/SettingsStore.h"
@@ -27,6 +28,10 @@ CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplicat
     // The window may sit in the tray or in mini display with nothing shown; closing the frame ends it.
     setQuitOnLastWindowClosed(false);
     m_translations = std::make_unique<echoloop::app::UiTranslations>(*this);
+    // QApplication has taken its own options out of argv by now.
+    for (int i = 0; i < argc; ++i) {
+        m_arguments.append(echoloop::engine::NameFromFileSystem(QByteArray(argv[i])));
+    }
 }
 
 CRizeDUZuzerIvazidApp::~CRizeDUZuzerIvazidApp() {
@@ -82,7 +87,7 @@ int CRizeDUZuzerIvazidApp::InfoOnly(int argc, char** argv) {
 
 int CRizeDUZuzerIvazidApp::InitInstance() {
     CommandLine line;
-    if (!line.parser.parse(arguments())) {
+    if (!line.parser.parse(m_arguments)) {
         std::fprintf(stderr, "%s\n", qUtf8Printable(line.parser.errorText()));
         return 2;
     }

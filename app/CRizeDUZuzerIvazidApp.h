@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 
 #include "app/CRizeDUZuzerIvazidDoc.h"
 
@@ -61,4 +62,6 @@ private:
     std::unique_ptr<echoloop::app::ViewBridge> m_bridge;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_reporting = false;
+    // The arguments Qt left, by their bytes: a file name that is not UTF-8 must still open.
+    QStringList m_arguments;
 };

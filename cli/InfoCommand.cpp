@@ -4,6 +4,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/decode/MediaDecoder.h"
+#include "engine/file/FileSystemName.h"
 
 using echoloop::engine::EngineError;
 
@@ -20,7 +21,7 @@ int InfoCommand(const QStringList& args) {
         const engine::PcmBuffer& pcm = *media.pcm;
         const unsigned long long frames = pcm.frames();
         // The same figures the status bar shows for an open file.
-        std::printf("file: %s\n", path.toLocal8Bit().constData());
+        std::printf("file: %s\n", engine::FileSystemName(path).constData());
         std::printf("format: %s\n", media.formatText.toUtf8().constData());
         std::printf("rate: %d\n", pcm.rate());
         std::printf("channels: %d\n", pcm.channels());

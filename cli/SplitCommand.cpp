@@ -1,15 +1,18 @@
 #include "cli/SplitCommand.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 
-#include <QDir>
 #include <QFileInfo>
 
 #include "engine/decode/MediaDecoder.h"
+#include "engine/file/AtomicFile.h"
+#include "engine/file/FileSystemName.h"
+#include "engine/file/LocalFile.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
 #include "marks/core/MediaExtensions.h"
@@ -21,11 +24,15 @@ namespace {
 constexpr char kUsage[] =
     "usage: echoloop-cli split FILE|FOLDER... [--noise N] [--no-adapt] [--unicode] [--force]\n"
     "  a FOLDER stands for the recordings directly inside it\n"
-    "  --noise N    background-noise level (threshold N x 100), used with --no-adapt;"
+    "  --noise N    background-noise level 1-100 (threshold N x 100), used with --no-adapt;"
     " default 4\n"
     "  --no-adapt   one pass at the noise level instead of rising thresholds\n"
     "  --unicode    write the marks file in UTF-16LE with a byte-order mark\n"
-    "  --force      replace an existing marks file\n";
+    "  --force      replace an existing marks file (never one that is a symbolic link)\n"
+    "  --           what follows are file names, even when they begin with '-'\n";
+
+constexpr int kMinNoise = 1;
+constexpr int kMaxNoise = 100;
 
 struct SplitOptions {
     QStringList files;
@@ -33,7 +40,30 @@ struct SplitOptions {
     bool autoAdapt = true;
     bool unicode = false;
     bool force = false;
+    bool help = false;
 };
+
+// Shows a file name as the bytes it has on disk, so the name the user sees is the one to type.
+QByteArray Shown(const QString& path) {
+    return engine::FileSystemName(path);
+}
+
+bool ParseNoise(const QString& value, int& noiseLevel) {
+    bool ok = false;
+    noiseLevel = value.toInt(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "echoloop-cli: --noise needs a whole number, not \"%s\"\n",
+                     Shown(value).constData());
+        return false;
+    }
+    // The range the split parameter dialog offers.
+    if (noiseLevel < kMinNoise || noiseLevel > kMaxNoise) {
+        std::fprintf(stderr, "echoloop-cli: --noise must be %d to %d, not %d\n", kMinNoise, kMaxNoise,
+                     noiseLevel);
+        return false;
+    }
+    return true;
+}
 
 std::optional<SplitOptions> ParseArguments(const QStringList& args) {
     SplitOptions options;
@@ -44,38 +74,48 @@ std::optional<SplitOptions> ParseArguments(const QStringList& args) {
             options.files.append(arg);
         } else if (arg == u"--") {
             onlyFiles = true;
+        } else if (arg == u"--help" || arg == u"-h") {
+            options.help = true;
         } else if (arg == u"--no-adapt") {
             options.autoAdapt = false;
         } else if (arg == u"--unicode") {
             options.unicode = true;
         } else if (arg == u"--force") {
             options.force = true;
-        } else if (arg == u"--noise" && i + 1 < args.size()) {
-            bool ok = false;
-            options.noiseLevel = args[++i].toInt(&ok);
-            if (!ok) {
-                std::fprintf(stderr, "echoloop-cli: --noise needs a whole number, not \"%s\"\n",
-                             args[i].toLocal8Bit().constData());
+        } else if (arg == u"--noise") {
+            if (i + 1 >= args.size()) {
+                std::fputs("echoloop-cli: --noise needs a value\n", stderr);
+                return std::nullopt;
+            }
+            if (!ParseNoise(args[++i], options.noiseLevel)) {
                 return std::nullopt;
             }
         } else {
-            std::fprintf(stderr, "echoloop-cli: unknown option \"%s\"\n", arg.toLocal8Bit().constData());
+            std::fprintf(stderr, "echoloop-cli: unknown option \"%s\"\n", Shown(arg).constData());
             return std::nullopt;
         }
     }
-    if (options.files.isEmpty()) {
+    if (options.files.isEmpty() && !options.help) {
         return std::nullopt;
     }
     return options;
 }
 
 // The recordings directly inside a folder, by name, so a teacher can cut a whole lesson folder.
+// Listed by the file system's bytes: a name that is not UTF-8 is still a recording.
 QStringList RecordingsIn(const QString& folder) {
+    QStringList names = engine::RegularFilesIn(folder);
+    names.removeIf([](const QString& name) {
+        const QByteArray suffix = QFileInfo(name).suffix().toLower().toLatin1();
+        return std::none_of(std::begin(marks::kMediaExtensions), std::end(marks::kMediaExtensions),
+                            [&](const char* kind) { return suffix == kind; });
+    });
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QStringList files;
-    const QDir dir(folder);
-    for (const QString& name :
-         dir.entryList(marks::MediaNamePatterns(), QDir::Files, QDir::Name | QDir::IgnoreCase)) {
-        files.append(dir.filePath(name));
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& name : names) {
+        files.append(prefix + name);
     }
     return files;
 }
@@ -89,7 +129,8 @@ struct SplitOutcome {
 // included).
 SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
     const QString marksPath = marks::MarksPathFor(path);
-    if (!options.force && QFileInfo::exists(marksPath)) {
+    // A link counts as there even when it leads nowhere: writing would follow it elsewhere.
+    if (!options.force && engine::KindOf(marksPath, false) != engine::FileKind::Missing) {
         throw std::runtime_error("marks file " + marksPath.toStdString() + " exists (--force replaces it)");
     }
     const engine::DecodedMedia media = engine::DecodeMediaFile(path, {});
@@ -114,8 +155,10 @@ SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
         throw std::runtime_error("no sentences found: the background noise may be too loud, or it is music");
     }
     const QString text = marks::MarksFileText(split.header, split.lyrics);
-    if (!marks::WriteMarksFileAtomically(marksPath, marks::EncodeMarksText(text, options.unicode))) {
-        throw std::runtime_error("cannot write " + marksPath.toStdString());
+    const engine::AtomicFile::Outcome written =
+        marks::WriteMarksFileAtomically(marksPath, marks::EncodeMarksText(text, options.unicode));
+    if (!written.Written()) {
+        throw std::runtime_error(written.reason.toStdString());
     }
     const auto count = static_cast<int>(split.scan.marks.size());
     return {count - 1, count >= marks::kMaxMarks};
@@ -124,22 +167,23 @@ SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
 } // namespace
 
 int SplitCommand(const QStringList& args) {
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
     const std::optional<SplitOptions> options = ParseArguments(args);
     if (!options) {
         std::fputs(kUsage, stderr);
         return 1;
     }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     QStringList files;
     for (const QString& path : options->files) {
-        files += QFileInfo(path).isDir() ? RecordingsIn(path) : QStringList{path};
+        files +=
+            engine::KindOf(path, true) == engine::FileKind::Folder ? RecordingsIn(path) : QStringList{path};
     }
     bool anyFailed = false;
     for (const QString& path : files) {
-        const QByteArray shown = path.toLocal8Bit();
+        const QByteArray shown = Shown(path);
         try {
             const SplitOutcome outcome = SplitFile(path, *options);
             std::printf("%s: %d sentences%s\n", shown.constData(), outcome.sentences,

@@ -8,6 +8,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/SplitCommand.h"
+#include "engine/file/FileSystemName.h"
 
 namespace {
 
@@ -43,8 +44,12 @@ void PrintUsage(std::FILE* to) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments();
-    args.removeFirst();
+    // From argv rather than arguments(): a file name that is not UTF-8 must reach the file system
+    // with its own bytes.
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        args.append(echoloop::engine::NameFromFileSystem(QByteArray(argv[i])));
+    }
     if (args.isEmpty()) {
         PrintUsage(stderr);
         return 1;

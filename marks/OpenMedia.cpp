@@ -1,10 +1,10 @@
 // Opening a recording: decode it into instance 1 and bring the marks, texts and regions into
 // line with the marks file beside it.
-#include <QFile>
 #include <QFileInfo>
 
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
+#include "engine/file/LocalFile.h"
 #include "marks/OpenProgress.h"
 #include "marks/core/MarksFile.h"
 #include "marks/core/MediaExtensions.h"
@@ -74,7 +74,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         m_mediaPath = m_loadedMediaPath;
         return false;
     };
-    if (!QFile(m_mediaPath).open(QIODevice::ReadOnly)) {
+    if (!echoloop::engine::IsReadableRegularFile(m_mediaPath)) {
         m_services.prompts->Message("无法打开该文件，请检查该文件是否存在。", "提示：",
                                     IPrompts::Icon::Information);
         return fail();
@@ -130,7 +130,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
 }
 
 void CRizeDUZuzerIvazidView::OnOpenFile() {
-    PromptSaveMarks();
+    if (!PromptSaveMarks()) {
+        return;
+    }
     const auto choice = m_services.prompts->OpenFile(echoloop::marks::MediaOpenFilter());
     if (!choice) {
         return;
@@ -145,8 +147,10 @@ void CRizeDUZuzerIvazidView::OpenRecentFile(const QString& path) {
     if (m_opening) {
         return;
     }
+    if (!PromptSaveMarks()) {
+        return;
+    }
     m_mediaPath = path;
-    PromptSaveMarks();
     if (OpenMediaFile()) {
         m_playlistActive = 0;
     }

@@ -8,6 +8,7 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
 
+using echoloop::engine::AtomicFile;
 using echoloop::engine::IRegions;
 
 using namespace echoloop::marks;
@@ -44,31 +45,46 @@ void CRizeDUZuzerIvazidView::RebuildRegions() {
     AddSentenceRegions();
 }
 
-bool CRizeDUZuzerIvazidView::SaveMarks() {
+AtomicFile::Failure CRizeDUZuzerIvazidView::SaveMarks() {
     // An in-place row edit of the dictation list would be committed here once the list exists.
     m_labelEditActive = 0;
     m_editedItem = 0;
-    if (m_marksPath.isEmpty()) {
-        return false;
-    }
     const QByteArray bytes = EncodeMarksText(MarksFileText(m_lyricHeader, m_lyrics), m_unicodeText != 0);
-    return WriteMarksFileAtomically(m_marksPath, bytes);
+    const AtomicFile::Outcome outcome = WriteMarksFileAtomically(m_marksPath, bytes);
+    // No write access (a read-only file or folder) stays silent, as it always has; a full disk or
+    // a refused link would otherwise pass for a save.
+    if (outcome.failure == AtomicFile::Failure::Refused ||
+        outcome.failure == AtomicFile::Failure::WriteFailed) {
+        m_services.prompts->Message(
+            QStringLiteral("断点和字幕没有保存，原来的文件保持不变。\n%1").arg(outcome.reason), {},
+            IPrompts::Icon::Warning);
+    }
+    return outcome.failure;
 }
 
 void CRizeDUZuzerIvazidView::OnSaveMarks() {
-    SaveMarks();
-    m_marksDirty = 0;
+    // What was not written stays unsaved, so the question at exit still comes.
+    if (SaveMarks() == AtomicFile::Failure::None) {
+        m_marksDirty = 0;
+    }
     if (m_services.sounds) {
         m_services.sounds->Beep(1000, 50);
     }
 }
 
-void CRizeDUZuzerIvazidView::PromptSaveMarks() {
+bool CRizeDUZuzerIvazidView::PromptSaveMarks() {
     if (!m_marksDirty) {
-        return;
+        return true;
     }
-    if (m_services.prompts->AskYesNo("要保存断点和字幕吗？")) {
-        SaveMarks();
+    if (!m_services.prompts->AskYesNo("要保存断点和字幕吗？")) {
+        m_marksDirty = 0;
+        return true;
     }
-    m_marksDirty = 0;
+    const AtomicFile::Failure failure = SaveMarks();
+    if (failure == AtomicFile::Failure::None) {
+        m_marksDirty = 0;
+    }
+    // A failure the learner was told of stops what was about to replace the marks in memory; a
+    // silent one (no write access) lets it go on, the marks still counted as unsaved.
+    return failure == AtomicFile::Failure::None || failure == AtomicFile::Failure::NotCreated;
 }

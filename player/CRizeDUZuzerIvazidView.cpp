@@ -251,8 +251,13 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
         m_speedPlayer->Stop();
         m_speedPlayer->Close();
     }
-    if (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo("要保存断点和文本吗？")) {
-        SaveMarks();
+    // A save the learner was told had failed asks again, so space can be freed and the marks kept.
+    while (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo("要保存断点和文本吗？")) {
+        const auto failure = SaveMarks();
+        if (failure == echoloop::engine::AtomicFile::Failure::None ||
+            failure == echoloop::engine::AtomicFile::Failure::NotCreated) {
+            break;
+        }
     }
     WriteExitSettings();
 }

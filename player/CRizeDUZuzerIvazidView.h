@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "engine/IEditor.h"
+#include "engine/file/AtomicFile.h"
 #include "marks/core/MarkList.h"
 #include "player/ICommandTarget.h"
 #include "player/IViewTimers.h"
@@ -99,10 +100,13 @@ public:
     /// RebuildRegions in its two halves: delete every engine region / add one per sentence.
     void ClearRegions();
     void AddSentenceRegions();
-    /// Writes the marks file; false when it could not be written (read-only, no folder, no path).
-    bool SaveMarks();
+    /// Writes the marks file; None when written. A full disk or a refused link is reported to the
+    /// learner; no write access (read-only, no folder, no path) is NotCreated, silently.
+    echoloop::engine::AtomicFile::Failure SaveMarks();
     void OnSaveMarks();
-    void PromptSaveMarks();
+    /// Asks to save unsaved marks; false when the learner said Yes and was told the save failed:
+    /// the caller then keeps the marks in memory instead of going on.
+    bool PromptSaveMarks();
     void AutoSplit();
     void OnSplitSettings();
     void InsertMark();

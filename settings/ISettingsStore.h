@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,7 +26,9 @@ public:
     virtual void Flush() = 0;
 
     // Typed access through the key table, so every default lives in one place.
-    int Read(const IntKey& k) const { return ReadInt(k.section, k.key, k.defaultValue); }
+    int Read(const IntKey& k) const {
+        return std::clamp(ReadInt(k.section, k.key, k.defaultValue), k.minValue, k.maxValue);
+    }
     QString Read(const StringKey& k) const { return ReadString(k.section, k.key, k.defaultValue); }
     /// The block when its length is exactly k.length, otherwise empty (use the built-in default).
     QByteArray Read(const BinaryKey& k) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include <QString>
 
 // Every key of the settings store with its kind and built-in default. Readers and writers use
@@ -9,6 +11,10 @@ struct IntKey {
     const char* section;
     const char* key;
     int defaultValue;
+    // A stored value outside these is clamped on reading: the file may be old, edited or corrupt,
+    // and the value goes into arithmetic.
+    int minValue = std::numeric_limits<int>::min();
+    int maxValue = std::numeric_limits<int>::max();
 };
 struct StringKey {
     const char* section;
@@ -45,7 +51,7 @@ inline constexpr IntKey PrefRecPrompt{"PREFERENCE", "RECPROMPT", 1};
 inline constexpr IntKey PrefAutoAdapt{"PREFERENCE", "AUTOADAPT", 1};
 inline constexpr IntKey PrefUnicode{"PREFERENCE", "UNICODE", 0};
 inline constexpr IntKey PrefGlobalSpeed{"PREFERENCE", "GLOBALSPEED", 0};
-inline constexpr IntKey PrefRatio{"PREFERENCE", "RATIO", 10};
+inline constexpr IntKey PrefRatio{"PREFERENCE", "RATIO", 10, 0, 40};
 inline constexpr IntKey PrefJuku{"PREFERENCE", "JUKU", 0};
 inline constexpr IntKey PrefAutoCollect{"PREFERENCE", "AUTOCOLLECT", 0};
 inline constexpr IntKey PrefCloseLyric{"PREFERENCE", "CLOSELYRIC", 0};
@@ -56,7 +62,7 @@ inline constexpr IntKey RecordFollow{"RECORD", "FOLLOW", 0};
 inline constexpr IntKey IterateTimes{"ITERATE", "TIMES", 100};
 inline constexpr IntKey IterateInterval{"ITERATE", "INTERVAL", 0};
 inline constexpr IntKey MarksSilence{"MARKS", "SILENCE", 4};
-inline constexpr IntKey WindowStep{"WINDOW", "STEP", 19};
+inline constexpr IntKey WindowStep{"WINDOW", "STEP", 19, 1, 99};
 inline constexpr StringKey TitleSaying{"TITLE", "SAYING1", "Echoloop"};
 
 // WALKMAN

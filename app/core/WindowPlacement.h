@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 
 namespace echoloop::app {
@@ -16,7 +17,13 @@ struct WindowPlacement {
 
     /// maximizedState is VIEW/MAXIMIZED; left/top/right/bottom the stored normal rectangle
     /// (right and bottom exclusive, as stored).
+    /// A rectangle of no or absurd size (a corrupt or edited file) gives the first-run size.
     static WindowPlacement FromStored(int maximizedState, int left, int top, int right, int bottom);
+
+    /// rect moved (and shrunk if need be) onto the screen it overlaps most, the first screen when
+    /// it overlaps none: a window saved on a monitor since unplugged must not stay invisible.
+    /// screens are the screens' available areas; none leaves rect as it is.
+    static QRect FittedOnto(const QRect& rect, const QList<QRect>& screens);
 };
 
 } // namespace echoloop::app

@@ -11,7 +11,9 @@
 #include "engine/decode/FfmpegHandles.h"
 #include "engine/decode/FormatText.h"
 #include "engine/decode/PcmStoreSink.h"
+#include "engine/decode/PlausibleFormat.h"
 #include "engine/decode/RangedFileDecoder.h"
+#include "engine/file/FileSystemName.h"
 
 namespace echoloop::engine {
 
@@ -49,7 +51,7 @@ FormatHandle OpenContainer(const QString& path) {
     av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
     av_dict_set(&options, "format_whitelist", kContainers, 0);
     // "file:" keeps a name such as "http:x.mp3" or "pipe:1" an ordinary file name.
-    const QByteArray url = "file:" + QFile::encodeName(path);
+    const QByteArray url = "file:" + FileSystemName(path);
     const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
     av_dict_free(&options);
     if (opened < 0) {
@@ -96,6 +98,8 @@ int SelectAudioStream(AVFormatContext* format, const QString& path) {
 DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     FormatHandle format = OpenContainer(m_path);
     int index = SelectAudioStream(format.get(), m_path);
+    const AVCodecParameters* params = format->streams[index]->codecpar;
+    CheckPlausibleFormat(m_path, params->sample_rate, params->ch_layout.nb_channels);
     const RangedFileDecoder ranged(m_path, m_cacheDir, m_decoders, m_minRangeMs);
     std::optional<DecodedStore> store;
     if (ranged.Applies(format->streams[index]->codecpar)) {

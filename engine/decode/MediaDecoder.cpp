@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 extern "C" {
 #include <libavutil/log.h>
 }
@@ -14,6 +17,8 @@ extern "C" {
 #include "engine/decode/DecoderCount.h"
 #include "engine/decode/FfmpegFileDecoder.h"
 #include "engine/decode/VoxDecoder.h"
+#include "engine/file/FileSystemName.h"
+#include "engine/file/LocalFile.h"
 
 namespace echoloop::engine {
 
@@ -33,20 +38,28 @@ QString CacheDir(const DecodeOptions& options) {
 }
 
 void CheckReadableFile(const QString& path) {
-    const QFileInfo info(path);
     if (path.isEmpty()) {
         throw EngineError(EngineError::tr("No file name was given."));
     }
-    if (!info.exists()) {
+    // Checked before anything opens the file: opening a FIFO would wait for a writer for ever, and
+    // a device such as /dev/zero never ends.
+    switch (KindOf(path, true)) {
+    case FileKind::Missing:
         throw EngineError(EngineError::tr("The file %1 does not exist.").arg(Quoted(path)));
-    }
-    if (info.isDir()) {
+    case FileKind::Folder:
         throw EngineError(EngineError::tr("%1 is a folder, not an audio file.").arg(Quoted(path)));
+    case FileKind::Regular:
+        break;
+    default:
+        throw EngineError(
+            EngineError::tr("%1 is not a regular file (a device, a FIFO or a socket).").arg(Quoted(path)));
     }
-    if (!info.isReadable()) {
+    const QByteArray name = FileSystemName(path);
+    if (access(name.constData(), R_OK) != 0) {
         throw EngineError(EngineError::tr("The file %1 cannot be read (no permission).").arg(Quoted(path)));
     }
-    if (info.size() == 0) {
+    struct stat info {};
+    if (stat(name.constData(), &info) == 0 && info.st_size == 0) {
         throw EngineError(EngineError::tr("The file %1 is empty.").arg(Quoted(path)));
     }
 }

@@ -4,12 +4,15 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+
 #include "engine/EngineError.h"
 #include "engine/decode/DecodeMonitor.h"
 #include "engine/decode/FfmpegAudioDecoder.h"
 #include "engine/decode/FfmpegCodecName.h"
 #include "engine/decode/FormatText.h"
 #include "engine/decode/PcmStoreSink.h"
+#include "engine/file/FileSystemName.h"
 
 namespace echoloop::engine {
 
@@ -25,8 +28,10 @@ struct ParametersDeleter {
 
 DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
     const QString quoted = QStringLiteral("\"%1\"").arg(m_path);
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // By the file system's bytes: QFile would lose a name that is not UTF-8.
+    const int fd = open(FileSystemName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    QFile file;
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         throw EngineError(EngineError::tr("Cannot read the file %1: %2").arg(quoted, file.errorString()));
     }
     std::unique_ptr<AVCodecParameters, ParametersDeleter> params(avcodec_parameters_alloc());

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "engine/EngineError.h"
 #include "engine/encode/EncodeResample.h"
@@ -11,6 +10,7 @@
 #include "engine/encode/Mp3Writer.h"
 #include "engine/encode/VoxCodec.h"
 #include "engine/encode/WavWriter.h"
+#include "engine/file/AtomicFile.h"
 
 namespace echoloop::engine {
 
@@ -68,13 +68,13 @@ QString checkedKind(const QString& path, const int16_t* samples, uint64_t frames
 void EncodeMediaFile(const QString& path, const int16_t* samples, uint64_t frames, int rate, int channels,
                      const EncodeOptions& options) {
     const QString kind = checkedKind(path, samples, frames, rate, channels);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        throw EngineError(EngineError::tr("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    AtomicFile file(path);
+    if (!file.Begin()) {
+        throw EngineError(file.Result().reason.toStdString());
     }
     writeByKind(file, kind, samples, frames, rate, channels, options);
-    if (!file.commit()) {
-        throw EngineError(EngineError::tr("Cannot write \"%1\": %2").arg(path, file.errorString()));
+    if (!file.Commit()) {
+        throw EngineError(file.Result().reason.toStdString());
     }
 }
 

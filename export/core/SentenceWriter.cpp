@@ -4,18 +4,18 @@
 #include <vector>
 
 #include <QBuffer>
-#include <QSaveFile>
 
 #include "engine/EngineError.h"
 #include "engine/encode/Mp3Writer.h"
+#include "engine/file/AtomicFile.h"
 
 namespace echoloop::library {
 
 namespace {
 
+// QSaveFile lost the error of its buffered flush: a full disk left empty sentence files behind.
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return engine::AtomicFile::Replace(path, bytes).Written();
 }
 
 QByteArray EncodeSentence(const SentenceJob& job, const RecordingPcm& pcm, const engine::Mp3Params& mp3) {

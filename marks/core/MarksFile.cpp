@@ -1,14 +1,17 @@
 #include "marks/core/MarksFile.h"
 
 #include <algorithm>
+#include <cerrno>
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/file/FileSystemName.h"
 
 namespace echoloop::marks {
 
@@ -59,10 +62,26 @@ QString LegacyUpToZero(QByteArray bytes) {
     return gb18030.decode(bytes);
 }
 
-// Permission bits rather than access(): root may write anything, yet a marks file the learner
-// made read-only must still keep its contents.
-bool IsWritableFile(const QFileInfo& info) {
-    return info.isFile() && info.isWritable() && (info.permissions() & QFileDevice::WriteOwner);
+// Reads what an open regular file holds, however large, in one buffer.
+std::optional<QByteArray> ReadAll(int fd) {
+    QByteArray bytes;
+    constexpr qsizetype kChunk = 64 * 1024;
+    for (;;) {
+        const qsizetype done = bytes.size();
+        bytes.resize(done + kChunk);
+        const ssize_t n = read(fd, bytes.data() + done, kChunk);
+        if (n < 0 && errno == EINTR) {
+            bytes.resize(done);
+            continue;
+        }
+        if (n < 0) {
+            return std::nullopt;
+        }
+        bytes.resize(done + n);
+        if (n == 0) {
+            return bytes;
+        }
+    }
 }
 
 QByteArray LocaleCodec() {
@@ -112,34 +131,29 @@ QString DecodeMarksBytes(const QByteArray& bytes) {
     return LegacyUpToZero(bytes);
 }
 
-bool WriteMarksFileAtomically(const QString& path, const QByteArray& bytes) {
-    if (path.isEmpty()) {
-        return false;
-    }
-    const QFileInfo info(path);
-    if (info.exists() && !IsWritableFile(info)) {
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+engine::AtomicFile::Outcome WriteMarksFileAtomically(const QString& path, const QByteArray& bytes) {
+    return engine::AtomicFile::Replace(path, bytes);
 }
 
 std::optional<QByteArray> ReadMarksFile(const QString& path) {
-    if (path.isEmpty() || !IsWritableFile(QFileInfo(path))) {
+    if (path.isEmpty()) {
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+    // Non-blocking, so a FIFO in the marks file's place cannot hold the open up; anything that is
+    // not a regular file is then refused.
+    const int fd = open(engine::FileSystemName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    return file.readAll();
+    struct stat info {};
+    std::optional<QByteArray> bytes;
+    // Permission bits as well: root may write anything, yet a marks file the learner made
+    // read-only counts as absent, as it does for everyone else.
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) != 0) {
+        bytes = ReadAll(fd);
+    }
+    close(fd);
+    return bytes;
 }
 
 } // namespace echoloop::marks

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "engine/file/AtomicFile.h"
+
 namespace echoloop::marks {
 
 /// The marks file beside a media file: the whole path up to its last '.' plus ".lrc" (the dot
@@ -27,13 +29,14 @@ QByteArray EncodeMarksText(const QString& text, bool unicode, const QByteArray& 
 QString DecodeMarksBytes(const QByteArray& bytes);
 
 /// Replaces the file at path with bytes, written beside it and renamed over it, so a failed
-/// write leaves the previous file whole. Refuses (false, file untouched) when the existing file
-/// is read-only, even for root, and when the folder is missing or not writable. Any thread.
-bool WriteMarksFileAtomically(const QString& path, const QByteArray& bytes);
+/// write (a full disk) leaves the previous file whole. Refuses, the file untouched, when the
+/// existing file is read-only (even for root), a symbolic link or not a regular file, and when the
+/// folder is missing or not writable. Any thread.
+engine::AtomicFile::Outcome WriteMarksFileAtomically(const QString& path, const QByteArray& bytes);
 
 /// The bytes of the marks file at path, or nullopt when it cannot be opened for reading and
-/// writing (missing, read-only, not a file): such a file counts as absent. Never creates a file.
-/// Any thread.
+/// writing (missing, read-only, not a regular file: a FIFO would block): such a file counts as
+/// absent. Never creates a file. Any thread.
 std::optional<QByteArray> ReadMarksFile(const QString& path);
 
 } // namespace echoloop::marks

@@ -42,8 +42,10 @@ PassOutcome RunPass(const SilenceScanInput& in, uint64_t values, uint64_t rateVa
     marks.assign(1, 1);
     const uint64_t channels = static_cast<uint64_t>(in.channels);
     const uint64_t end = values > static_cast<uint64_t>(window) ? values - static_cast<uint64_t>(window) : 0;
-    // Rates below a few hundred Hz would give a zero step and never leave the window.
+    // Rates below a few hundred Hz would give a zero step and never leave the window, rates of a
+    // few Hz a zero window that never moves on.
     const int64_t step = std::max<int64_t>(window / 100, 1);
+    const uint64_t advance = std::max<uint64_t>(static_cast<uint64_t>(std::max(window, 0)), 1);
     const uint64_t longLimit = kLongSentenceSeconds * rateValues;
     const uint64_t giveUp = kGiveUpSeconds * rateValues;
     bool armed = false;
@@ -73,7 +75,7 @@ PassOutcome RunPass(const SilenceScanInput& in, uint64_t values, uint64_t rateVa
         if (marks.size() <= 1 && g > giveUp) {
             break;
         }
-        g += static_cast<uint64_t>(window);
+        g += advance;
     }
     return outcome;
 }

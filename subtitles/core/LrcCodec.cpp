@@ -55,16 +55,21 @@ bool IsNameKey(const QString& key) {
     return std::any_of(key.begin(), key.end(), [](QChar c) { return c.unicode() > u'9'; });
 }
 
-void InsertLyric(QVector<CLyric>& lyrics, int32_t time, const QString& text) {
-    qsizetype i = lyrics.size() - 1;
-    while (i >= 0 && lyrics[i].m_time > time) {
-        --i;
+// Lines in file order to ascending times, equal times joined in file order: a stable sort, so a
+// file of any order reads in n log n (inserting each line in place took minutes on long files).
+QVector<CLyric> SortedAndJoined(QVector<CLyric> lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const CLyric& a, const CLyric& b) { return a.m_time < b.m_time; });
+    QVector<CLyric> joined;
+    joined.reserve(lines.size());
+    for (CLyric& line : lines) {
+        if (!joined.isEmpty() && joined.back().m_time == line.m_time) {
+            joined.back().m_text += line.m_text;
+        } else {
+            joined.append(std::move(line));
+        }
     }
-    if (i >= 0 && lyrics[i].m_time == time) {
-        lyrics[i].m_text += text;
-        return;
-    }
-    lyrics.insert(i + 1, CLyric{time, text});
+    return joined;
 }
 
 QString Padded(int32_t part, int width) {
@@ -129,6 +134,7 @@ void ReadLrcText(const QString& text, QVector<CLyric>& lyrics, QString& header, 
     hasLyrics = false;
     int32_t offset = 0;
     std::array<int32_t, kMaxLrcTimes> times{};
+    QVector<CLyric> timed = std::move(lyrics);
     qsizetype start = 0;
     while (start <= text.size()) {
         qsizetype end = text.indexOf(u'\n', start);
@@ -152,11 +158,12 @@ void ReadLrcText(const QString& text, QVector<CLyric>& lyrics, QString& header, 
             offset = times[0];
         } else if (result >= 1) {
             for (int i = 0; i < result; ++i) {
-                InsertLyric(lyrics, Saturate(int64_t{times[i]} - offset), lineText);
+                timed.append(CLyric{Saturate(int64_t{times[i]} - offset), lineText});
             }
             hasLyrics = true;
         }
     }
+    lyrics = SortedAndJoined(std::move(timed));
 }
 
 QString FormatTimeTag(int32_t ms) {

@@ -1,3 +1,6 @@
+#include <array>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "app/core/SplitBand.h"
@@ -35,6 +38,36 @@ TEST(WindowPlacement, StoredStateDecidesMaximisedAndCentred) {
 TEST(WindowPlacement, FirstRunIs772By333) {
     const WindowPlacement p = WindowPlacement::FromStored(1999, 0, 0, 772, 333);
     EXPECT_EQ(p.rect.size(), QSize(772, 333));
+}
+
+TEST(WindowPlacement, AbsurdStoredRectanglesGiveTheFirstRunSize) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const std::array<int, 4> cases[] = {
+        {kMin, 0, kMax, 333},                     // right - left overflows
+        {0, kMin, 772, kMax}, {500, 0, 100, 333}, // negative width
+        {0, 0, 772, 0},       {0, 0, 5000000, 333},
+    };
+    for (const auto& [left, top, right, bottom] : cases) {
+        EXPECT_EQ(WindowPlacement::FromStored(1, left, top, right, bottom).rect, QRect(0, 0, 772, 333))
+            << left << " " << top << " " << right << " " << bottom;
+    }
+}
+
+TEST(WindowPlacement, ARectangleOffEveryScreenComesBackOntoOne) {
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const std::pair<QRect, QRect> cases[] = {
+        {QRect(40, 50, 600, 300), QRect(40, 50, 600, 300)},       // on screen: unchanged
+        {QRect(2000, 100, 600, 300), QRect(2000, 100, 600, 300)}, // on the second screen
+        {QRect(5000, 0, 772, 333), QRect(1148, 0, 772, 333)},     // its monitor was unplugged
+        {QRect(-900, -500, 772, 333), QRect(0, 0, 772, 333)},
+        {QRect(1800, 900, 600, 300), QRect(1920, 724, 600, 300)}, // mostly on the second, pulled in
+        {QRect(3000, 0, 800, 5000), QRect(2400, 0, 800, 1024)},   // taller than its screen
+    };
+    for (const auto& [stored, fitted] : cases) {
+        EXPECT_EQ(WindowPlacement::FittedOnto(stored, screens), fitted);
+    }
+    EXPECT_EQ(WindowPlacement::FittedOnto(QRect(5000, 0, 10, 10), {}), QRect(5000, 0, 10, 10));
 }
 
 TEST(SplitBand, OnA1024By768ScreenTheBandIsTheLowerHalf) {

@@ -48,6 +48,21 @@ TEST_F(FrameFixture, MaximisedStateComesBackOverTheNormalRectangle) {
     EXPECT_EQ(m_settings->Read(Keys::ViewRight), 530);
 }
 
+TEST_F(FrameFixture, AWindowSavedOffEveryScreenComesBackOnOne) {
+    m_settings->Write(Keys::ViewMaximized, 1);
+    m_settings->Write(Keys::ViewLeft, 5000);
+    m_settings->Write(Keys::ViewTop, 40);
+    m_settings->Write(Keys::ViewRight, 5500);
+    m_settings->Write(Keys::ViewBottom, 440);
+    MakeFrame();
+    m_frame->ShowWithPlacement();
+    const QRect available = m_frame->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(m_frame->geometry())) << m_frame->geometry().x();
+    EXPECT_EQ(m_frame->geometry().size(), QSize(500, 400));
+    m_frame->close();
+    EXPECT_LT(m_settings->Read(Keys::ViewLeft), available.right());
+}
+
 TEST_F(FrameFixture, MinimisedStateComesBackNormal) {
     m_settings->Write(Keys::ViewMaximized, 2);
     m_settings->Write(Keys::ViewLeft, 30);

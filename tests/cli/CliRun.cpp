@@ -1,9 +1,13 @@
 #include "tests/cli/CliRun.h"
 
 #include <filesystem>
+#include <vector>
 
 #include <QFile>
 #include <QProcess>
+
+#include "engine/decode/MediaDecoder.h"
+#include "engine/encode/WavWriter.h"
 
 namespace echoloop::cli::test {
 
@@ -15,11 +19,7 @@ QString CliPath() {
     return QString::fromStdString((self.parent_path().parent_path() / "cli" / "echoloop-cli").string());
 }
 
-} // namespace
-
-CliRun RunCli(const QStringList& args) {
-    QProcess process;
-    process.start(CliPath(), args);
+CliRun Finish(QProcess& process) {
     CliRun run;
     if (!process.waitForFinished(120000)) {
         process.kill();
@@ -28,7 +28,23 @@ CliRun RunCli(const QStringList& args) {
     }
     run.exitCode = process.exitCode();
     run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+}
+
+} // namespace
+
+CliRun RunCli(const QStringList& args) {
+    QProcess process;
+    process.start(CliPath(), args);
+    return Finish(process);
+}
+
+CliRun RunCliInShell(const QString& script, const QString& workingDir) {
+    QProcess process;
+    process.setWorkingDirectory(workingDir);
+    process.start(QStringLiteral("/bin/sh"), {"-c", "exec \"$0\" " + script, CliPath()});
+    return Finish(process);
 }
 
 QString Fixture(const char* name) {
@@ -38,6 +54,24 @@ QString Fixture(const char* name) {
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+uint64_t WriteLesson(const QString& path) {
+    const engine::DecodedMedia speech = engine::DecodeMediaFile(Fixture("speech-pcm16-mono-22050.wav"), {});
+    const engine::PcmBuffer& pcm = *speech.pcm;
+    std::vector<int16_t> samples;
+    for (int i = 0; i < 7; ++i) {
+        samples.insert(samples.end(), pcm.data(), pcm.data() + pcm.values());
+        samples.insert(samples.end(), static_cast<size_t>(pcm.rate()), int16_t{0});
+    }
+    // A long silent tail, so the end of the file becomes a mark of its own.
+    samples.insert(samples.end(), static_cast<size_t>(pcm.rate()) * 2, int16_t{0});
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly)) {
+        return 0;
+    }
+    engine::WriteWav(out, samples.data(), samples.size(), pcm.rate(), 1);
+    return samples.size();
 }
 
 } // namespace echoloop::cli::test

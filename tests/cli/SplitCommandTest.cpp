@@ -1,5 +1,3 @@
-#include <vector>
-
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -8,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/decode/MediaDecoder.h"
-#include "engine/encode/WavWriter.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/TestFiles.h"
@@ -28,23 +24,8 @@ protected:
     void SetUp() override {
         echoloop::test::EnsureQtApp();
         ASSERT_TRUE(m_dir.isValid());
-        // Seven copies of the three-sentence speech fixture, each followed by a second of silence:
-        // enough clear pauses for a useful split at any threshold.
-        const echoloop::engine::DecodedMedia speech =
-            echoloop::engine::DecodeMediaFile(Fixture("speech-pcm16-mono-22050.wav"), {});
-        const echoloop::engine::PcmBuffer& pcm = *speech.pcm;
-        std::vector<int16_t> samples;
-        for (int i = 0; i < 7; ++i) {
-            samples.insert(samples.end(), pcm.data(), pcm.data() + pcm.values());
-            samples.insert(samples.end(), static_cast<size_t>(pcm.rate()), int16_t{0});
-        }
-        // A long silent tail, so the end of the file becomes a mark of its own.
-        samples.insert(samples.end(), static_cast<size_t>(pcm.rate()) * 2, int16_t{0});
-        m_frames = samples.size();
-        QFile out(Path("lesson.wav"));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        echoloop::engine::WriteWav(out, samples.data(), m_frames, pcm.rate(), 1);
-        out.close();
+        m_frames = echoloop::cli::test::WriteLesson(Path("lesson.wav"));
+        ASSERT_GT(m_frames, 0u);
         for (const char* name : {"music-no-pauses.wav", "text-renamed.mp3"}) {
             ASSERT_TRUE(QFile::copy(Fixture(name), Path(name)));
         }
@@ -112,10 +93,10 @@ TEST_F(SplitCommandTest, KeepsExistingMarksFileUnlessForced) {
 }
 
 TEST_F(SplitCommandTest, NoiseLevelWithoutAdaptingChangesTheOutcome) {
-    // A noise level above the loudest value hears everything as one long pause: too few marks.
+    // The highest noise level hears this speech as one long pause: too few marks.
     const CliRun strict = RunCli({"split", "--no-adapt", "--noise", "4", Path("lesson.wav")});
     EXPECT_EQ(strict.exitCode, 0) << strict.lines.join(u'\n').toStdString();
-    const CliRun deaf = RunCli({"split", "--force", "--no-adapt", "--noise", "400", Path("lesson.wav")});
+    const CliRun deaf = RunCli({"split", "--force", "--no-adapt", "--noise", "100", Path("lesson.wav")});
     EXPECT_EQ(deaf.exitCode, 1);
     ASSERT_EQ(deaf.lines.size(), 1);
     EXPECT_TRUE(deaf.lines[0].contains(": failed: "));

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "marks/core/MarkList.h"
 #include "subtitles/core/LrcCodec.h"
@@ -148,48 +149,52 @@ protected:
 
 TEST_F(MarksFileOnDisk, WritesNewFilesAndReplacesOldOnes) {
     const QString path = PathOf("a.lrc");
-    ASSERT_TRUE(WriteMarksFileAtomically(path, "first"));
+    ASSERT_TRUE(WriteMarksFileAtomically(path, "first").Written());
     EXPECT_EQ(Get(path), "first");
-    ASSERT_TRUE(WriteMarksFileAtomically(path, "second, longer"));
+    ASSERT_TRUE(WriteMarksFileAtomically(path, "second, longer").Written());
     EXPECT_EQ(Get(path), "second, longer");
-    ASSERT_TRUE(WriteMarksFileAtomically(path, "3"));
+    ASSERT_TRUE(WriteMarksFileAtomically(path, "3").Written());
     EXPECT_EQ(Get(path), "3");
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.lrc")});
 }
 
 TEST_F(MarksFileOnDisk, RefusesWithoutFolderOrPath) {
-    EXPECT_FALSE(WriteMarksFileAtomically(PathOf("missing/a.lrc"), "x"));
-    EXPECT_FALSE(WriteMarksFileAtomically(QString(), "x"));
+    EXPECT_FALSE(WriteMarksFileAtomically(PathOf("missing/a.lrc"), "x").Written());
+    EXPECT_FALSE(WriteMarksFileAtomically(QString(), "x").Written());
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("folder.lrc")));
-    EXPECT_FALSE(WriteMarksFileAtomically(PathOf("folder.lrc"), "x"));
+    EXPECT_FALSE(WriteMarksFileAtomically(PathOf("folder.lrc"), "x").Written());
 }
 
 TEST_F(MarksFileOnDisk, ReadOnlyFileRefusesTheSaveAndStaysUnchanged) {
     const QString path = PathOf("a.lrc");
     Put(path, "old marks");
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    EXPECT_FALSE(WriteMarksFileAtomically(path, "new marks"));
+    EXPECT_FALSE(WriteMarksFileAtomically(path, "new marks").Written());
     EXPECT_EQ(Get(path), "old marks");
     EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.lrc")});
 }
 
 TEST_F(MarksFileOnDisk, FailedWriteKeepsThePreviousFile) {
     const QString path = PathOf("a.lrc");
-    Put(path, "old marks");
-    // A file-size limit makes the write itself fail part way, as a full disk would.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteMarksFileAtomically(path, QByteArray(100000, 'n'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    // A file-size limit makes the write itself fail part way, as a full disk would: a large file
+    // fails while it is written, a small one only when its buffer reaches the disk.
+    for (const qsizetype size : {qsizetype{100000}, qsizetype{1000}}) {
+        Put(path, "old marks");
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto outcome = WriteMarksFileAtomically(path, QByteArray(size, 'n'));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(written);
-    EXPECT_EQ(Get(path), "old marks");
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.lrc")});
+        EXPECT_EQ(outcome.failure, engine::AtomicFile::Failure::WriteFailed) << size;
+        EXPECT_TRUE(outcome.reason.contains(path)) << outcome.reason.toStdString();
+        EXPECT_EQ(Get(path), "old marks") << size;
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("a.lrc")}) << size;
+    }
 }
 
 TEST_F(MarksFileOnDisk, ReadsOnlyFilesThatCouldBeWritten) {
@@ -201,6 +206,9 @@ TEST_F(MarksFileOnDisk, ReadsOnlyFilesThatCouldBeWritten) {
     EXPECT_FALSE(QFile::exists(PathOf("missing.lrc")));
     EXPECT_EQ(ReadMarksFile(m_dir.path()), std::nullopt);
     EXPECT_EQ(ReadMarksFile(QString()), std::nullopt);
+    // A FIFO in the marks file's place would block the open for ever.
+    ASSERT_EQ(mkfifo(PathOf("fifo.lrc").toUtf8().constData(), 0644), 0);
+    EXPECT_EQ(ReadMarksFile(PathOf("fifo.lrc")), std::nullopt);
 
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner));
     EXPECT_EQ(ReadMarksFile(path), std::nullopt);

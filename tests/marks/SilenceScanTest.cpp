@@ -203,6 +203,17 @@ TEST(SilenceScan, TooShortFileIsNotScanned) {
     }
 }
 
+TEST(SilenceScan, EndsForRatesThatGiveAZeroWindow) {
+    // At 1-3 Hz the window and the minimum length come out 0; the scan must still move on.
+    const std::vector<int16_t> v(2000, 0);
+    for (int rate : {1, 2, 3}) {
+        SilenceScanInput in{v.data(), v.size(), 1, rate, 4, true};
+        const SilenceScanResult r = ScanForSentences(in);
+        EXPECT_EQ(r.splitWindow, 0) << rate;
+        EXPECT_LE(r.passes, 7) << rate;
+    }
+}
+
 std::vector<Segment> PulsedLayout(int sentences, int longEvery) {
     std::vector<Segment> layout{{kMin, kLoud}};
     for (int i = 0; i < sentences; ++i) {

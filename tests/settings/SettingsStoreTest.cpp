@@ -115,6 +115,22 @@ TEST_F(SettingsStoreTest, AWriteToAnUnwritablePlaceDoesNotThrow) {
     EXPECT_EQ(store.Read(Keys::ViewTop), 5); // still held for this run
 }
 
+TEST_F(SettingsStoreTest, RangedNumbersAreClampedOnReading) {
+    SettingsStore store(Path());
+    const std::tuple<IntKey, int, int> cases[] = {
+        {Keys::PrefRatio, 500, 40},
+        {Keys::PrefRatio, -7, 0},
+        {Keys::PrefRatio, 25, 25},
+        {Keys::WindowStep, 0, 1},
+        {Keys::WindowStep, 2147483647, 99},
+        {Keys::ViewLeft, 5000, 5000}, // placement is fitted onto the screens, not clamped here
+    };
+    for (const auto& [key, stored, read] : cases) {
+        store.Write(key, stored);
+        EXPECT_EQ(store.Read(key), read) << key.key << " " << stored;
+    }
+}
+
 TEST(SettingsKeyNames, IndexedKeys) {
     EXPECT_EQ(Keys::EntryKey(0), QStringLiteral("F0"));
     EXPECT_EQ(Keys::EntryKey(12), QStringLiteral("F12"));

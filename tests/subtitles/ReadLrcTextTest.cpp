@@ -44,6 +44,12 @@ TEST(ReadLrcText, OffsetShiftsOnlyTheLinesAfterIt) {
     EXPECT_EQ(r.lyrics, Lyrics({{500, "after"}, {2000, "before"}}));
 }
 
+TEST(ReadLrcText, LinesInAnyOrderComeOutAscendingWithEqualTimesJoinedInFileOrder) {
+    const ReadResult r =
+        Read("[00:03.00]c\n[00:02.00]b1\n[00:01.00]a\n[00:02.00]b2\n[00:03.00]c2\n[00:02.00]b3\n");
+    EXPECT_EQ(r.lyrics, Lyrics({{1000, "a"}, {2000, "b1b2b3"}, {3000, "cc2"}}));
+}
+
 TEST(ReadLrcText, EqualTimesJoinTheirTexts) {
     const ReadResult r = Read("[00:03]one\r\n[00:01]two\r\n[00:03]three");
     EXPECT_EQ(r.lyrics, Lyrics({{1000, "two"}, {3000, "onethree"}}));
