@@ -477,7 +477,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_view) {
         m_view->OnDestroy();
     }
-    m_settings.Flush();
+    if (!m_settings.Flush()) {
+        // The file on disk is as it was; what changed in this session is lost unless the learner
+        // frees space and changes it again.
+        m_prompts.Message(
+            QStringLiteral("设置没有保存，上次保存的设置保持不变。\n%1").arg(m_settings.FlushError()), {},
+            IPrompts::Icon::Warning);
+    }
     m_miniWindow->hide();
     event->accept();
     emit Closed();

@@ -22,8 +22,11 @@ public:
     virtual void WriteInt(const QString& section, const QString& key, int value) = 0;
     virtual void WriteString(const QString& section, const QString& key, const QString& value) = 0;
     virtual void WriteBinary(const QString& section, const QString& key, const QByteArray& value) = 0;
-    /// Writes pending changes to disk.
-    virtual void Flush() = 0;
+    /// Writes pending changes to disk, replacing the file whole. False when it could not be
+    /// replaced (a full disk, no write access): the file on disk stays as it was and FlushError says
+    /// why; the changes stay pending for the next Flush.
+    virtual bool Flush() = 0;
+    virtual QString FlushError() const = 0;
 
     // Typed access through the key table, so every default lives in one place.
     int Read(const IntKey& k) const {

@@ -1,14 +1,45 @@
 #include "settings/SettingsStore.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 // QSettings treats '/' in a key as a group separator; the store's sections are flat.
 QString PathOf(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
 }
+// The lines of an INI text that hold a key: neither blank nor a section heading. Values never span
+// lines (the writer escapes line breaks).
+qsizetype KeyLines(const QByteArray& ini) {
+    qsizetype count = 0;
+    for (const QByteArray& line : ini.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith('[')) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// Makes a rename in folder durable; a failure here leaves the new file in place, so it is not one.
+void SyncFolder(const QString& folder) {
+    const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
 } // namespace
 
 SettingsStore::SettingsStore() : SettingsStore(DefaultPath()) {}
@@ -18,7 +49,7 @@ SettingsStore::SettingsStore(const QString& iniPath) : m_settings(iniPath, QSett
 }
 
 SettingsStore::~SettingsStore() {
-    m_settings.sync();
+    Flush();
 }
 
 QString SettingsStore::DefaultPath() {
@@ -32,11 +63,14 @@ QString SettingsStore::FilePath() const {
 }
 
 QVariant SettingsStore::Value(const QString& section, const QString& key) const {
-    return m_settings.value(PathOf(section, key));
+    const QString path = PathOf(section, key);
+    const auto written = m_written.constFind(path);
+    return written != m_written.cend() ? *written : m_settings.value(path);
 }
 
 void SettingsStore::SetValue(const QString& section, const QString& key, const QVariant& value) {
-    m_settings.setValue(PathOf(section, key), value);
+    m_written.insert(PathOf(section, key), value);
+    m_pending = true;
 }
 
 int SettingsStore::ReadInt(const QString& section, const QString& key, int defaultValue) const {
@@ -79,6 +113,67 @@ void SettingsStore::WriteBinary(const QString& section, const QString& key, cons
     SetValue(section, key, value);
 }
 
-void SettingsStore::Flush() {
-    m_settings.sync();
+bool SettingsStore::Flush() {
+    if (!m_pending) {
+        return true;
+    }
+    // A store kept behind a link (a folder of dotfiles) is replaced where the link points.
+    const QFileInfo file(m_settings.fileName());
+    if (!WriteWhole(file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath())) {
+        return false;
+    }
+    m_pending = false;
+    m_flushError.clear();
+    return true;
+}
+
+bool SettingsStore::WriteWhole(const QString& target) {
+    const QFileInfo targetInfo(target);
+    QDir().mkpath(targetInfo.absolutePath());
+    const QString temporary =
+        targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".saving");
+    const auto fail = [&](const QString& cause) {
+        QFile::remove(temporary);
+        m_flushError = QCoreApplication::translate("SettingsStore", "Cannot write the settings to %1: %2")
+                           .arg(QDir::toNativeSeparators(target), cause);
+        return false;
+    };
+
+    qsizetype keys = 0;
+    {
+        QFile::remove(temporary);
+        QSettings out(temporary, QSettings::IniFormat);
+        const QStringList stored = m_settings.allKeys();
+        for (const QString& key : stored) {
+            out.setValue(key, m_settings.value(key));
+        }
+        for (auto it = m_written.cbegin(); it != m_written.cend(); ++it) {
+            out.setValue(it.key(), it.value());
+        }
+        keys = out.allKeys().size();
+        out.sync();
+        if (out.status() != QSettings::NoError) {
+            return fail(QCoreApplication::translate("SettingsStore", "no write access or the disk is full"));
+        }
+    }
+
+    // The INI writer can lose the error of its last buffered write, so count what reached the file:
+    // one line per key, the last one ended.
+    QFile written(temporary);
+    if (!written.open(QIODevice::ReadOnly)) {
+        return fail(written.errorString());
+    }
+    const QByteArray bytes = written.readAll();
+    if (KeyLines(bytes) != keys || (!bytes.isEmpty() && !bytes.endsWith('\n'))) {
+        return fail(QCoreApplication::translate("SettingsStore", "the disk is full"));
+    }
+    if (fsync(written.handle()) != 0) {
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    written.close();
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    SyncFolder(targetInfo.absolutePath());
+    return true;
 }

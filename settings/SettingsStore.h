@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QSettings>
+#include <QVariant>
 
 #include "settings/ISettingsStore.h"
 
@@ -26,11 +28,19 @@ public:
     void WriteInt(const QString& section, const QString& key, int value) override;
     void WriteString(const QString& section, const QString& key, const QString& value) override;
     void WriteBinary(const QString& section, const QString& key, const QByteArray& value) override;
-    void Flush() override;
+    bool Flush() override;
+    QString FlushError() const override { return m_flushError; }
 
 private:
     QVariant Value(const QString& section, const QString& key) const;
     void SetValue(const QString& section, const QString& key, const QVariant& value);
 
+    bool WriteWhole(const QString& target);
+
+    // Read only: QSettings replaces its file without noticing a failed write (a full disk leaves an
+    // empty file and reports success), so writes collect here and Flush replaces the file itself.
     mutable QSettings m_settings;
+    QHash<QString, QVariant> m_written;
+    bool m_pending = false;
+    QString m_flushError;
 };

@@ -295,5 +295,80 @@
         <source>Cannot store the decoded samples in the cache folder: %1</source>
         <translation>无法把解码后的采样存入缓存文件夹：%1</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file (a device, a FIFO or a socket).</source>
+        <translation>%1 不是普通文件（而是设备、管道或套接字）。</translation>
+    </message>
+    <message>
+        <source>The file %1 claims a sample rate of %2 Hz; only %3 to %4 Hz can be played. The file is damaged.</source>
+        <translation>文件 %1 声称采样率为 %2 Hz；只能播放 %3 到 %4 Hz 的音频。文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The file %1 claims %2 channels; only 1 to %3 can be played. The file is damaged.</source>
+        <translation>文件 %1 声称有 %2 个声道；只能播放 1 到 %3 个声道。文件已损坏。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; it is not written through.</source>
+        <translation>%1 是符号链接；不会通过它写入。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 是只读的。</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>写入 %1 失败</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>无法替换 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>没有权限</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>磁盘是只读的</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>磁盘报告输入/输出错误</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot write the settings to %1: %2</source>
+        <translation>无法把设置写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>no write access or the disk is full</source>
+        <translation>没有写入权限或磁盘已满</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
 </context>
 </TS>

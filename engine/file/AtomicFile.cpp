@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/EngineError.h"
 #include "engine/file/FileSystemName.h"
 
 namespace echoloop::engine {
@@ -91,8 +92,24 @@ QString Quoted(const QString& path) {
     return u'"' + path + u'"';
 }
 
+// The causes a learner meets when saving, in the interface's language; the rest as the C library
+// names them.
 QString ErrorText(int error) {
-    return QString::fromStdString(std::generic_category().message(error));
+    switch (error) {
+    case ENOSPC:
+        return EngineError::tr("the disk is full");
+    case EDQUOT:
+        return EngineError::tr("the disk quota is used up");
+    case EACCES:
+    case EPERM:
+        return EngineError::tr("no permission");
+    case EROFS:
+        return EngineError::tr("the disk is read-only");
+    case EIO:
+        return EngineError::tr("the disk reported an input/output error");
+    default:
+        return QString::fromStdString(std::generic_category().message(error));
+    }
 }
 
 bool IsAccessError(int error) {
@@ -109,7 +126,7 @@ AtomicFile::~AtomicFile() {
 
 bool AtomicFile::Begin() {
     if (m_path.isEmpty()) {
-        Fail(Failure::NotCreated, QStringLiteral("No file name was given."), 0);
+        Fail(Failure::NotCreated, EngineError::tr("No file name was given."), 0);
         return false;
     }
     unsigned mode = 0;
@@ -128,7 +145,7 @@ bool AtomicFile::CheckTarget(const QByteArray& target, unsigned& mode) {
     if (lstat(target.constData(), &info) != 0) {
         if (errno != ENOENT) {
             Fail(IsAccessError(errno) ? Failure::NotCreated : Failure::WriteFailed,
-                 QStringLiteral("Cannot write %1").arg(Quoted(m_path)), errno);
+                 EngineError::tr("Cannot write %1").arg(Quoted(m_path)), errno);
             return false;
         }
         mode = 0666; // a new file: the umask decides, as for any file the user creates
@@ -138,17 +155,17 @@ bool AtomicFile::CheckTarget(const QByteArray& target, unsigned& mode) {
     // link names; neither is what the learner asked for.
     if (S_ISLNK(info.st_mode)) {
         Fail(Failure::Refused,
-             QStringLiteral("%1 is a symbolic link; it is not written through.").arg(Quoted(m_path)), 0);
+             EngineError::tr("%1 is a symbolic link; it is not written through.").arg(Quoted(m_path)), 0);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        Fail(Failure::Refused, QStringLiteral("%1 is not a regular file.").arg(Quoted(m_path)), 0);
+        Fail(Failure::Refused, EngineError::tr("%1 is not a regular file.").arg(Quoted(m_path)), 0);
         return false;
     }
     // Permission bits rather than access(): root may write anything, yet a file the learner made
     // read-only must keep its contents.
     if ((info.st_mode & S_IWUSR) == 0 || access(target.constData(), W_OK) != 0) {
-        Fail(Failure::NotCreated, QStringLiteral("%1 is read-only.").arg(Quoted(m_path)), 0);
+        Fail(Failure::NotCreated, EngineError::tr("%1 is read-only.").arg(Quoted(m_path)), 0);
         return false;
     }
     mode = info.st_mode & 07777;
@@ -176,7 +193,7 @@ bool AtomicFile::CreateTemporary(unsigned mode) {
         }
     }
     Fail(IsAccessError(errno) ? Failure::NotCreated : Failure::WriteFailed,
-         QStringLiteral("Cannot write %1").arg(Quoted(m_path)), errno);
+         EngineError::tr("Cannot write %1").arg(Quoted(m_path)), errno);
     return false;
 }
 
@@ -208,7 +225,7 @@ qint64 AtomicFile::writeData(const char* data, qint64 size) {
         }
         if (n <= 0) {
             // A zero-byte write makes no progress; treat it as the disk being full.
-            Fail(Failure::WriteFailed, QStringLiteral("Writing %1 failed").arg(Quoted(m_path)),
+            Fail(Failure::WriteFailed, EngineError::tr("Writing %1 failed").arg(Quoted(m_path)),
                  n < 0 ? errno : ENOSPC);
             return -1;
         }
@@ -225,19 +242,19 @@ bool AtomicFile::Commit() {
     QIODevice::close();
     // Some file systems report a full disk only when the data reaches it.
     if (fsync(m_fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
-        Fail(Failure::WriteFailed, QStringLiteral("Writing %1 failed").arg(Quoted(m_path)), errno);
+        Fail(Failure::WriteFailed, EngineError::tr("Writing %1 failed").arg(Quoted(m_path)), errno);
         Discard();
         return false;
     }
     const int closed = ::close(m_fd);
     m_fd = -1;
     if (closed != 0) {
-        Fail(Failure::WriteFailed, QStringLiteral("Writing %1 failed").arg(Quoted(m_path)), errno);
+        Fail(Failure::WriteFailed, EngineError::tr("Writing %1 failed").arg(Quoted(m_path)), errno);
         Discard();
         return false;
     }
     if (rename(m_temporary.constData(), m_target.constData()) != 0) {
-        Fail(Failure::WriteFailed, QStringLiteral("Cannot replace %1").arg(Quoted(m_path)), errno);
+        Fail(Failure::WriteFailed, EngineError::tr("Cannot replace %1").arg(Quoted(m_path)), errno);
         Discard();
         return false;
     }
@@ -250,7 +267,7 @@ void AtomicFile::Fail(Failure failure, const QString& what, int error) {
         return; // the first cause is the one worth telling
     }
     m_outcome.failure = failure;
-    m_outcome.reason = error != 0 ? what + QStringLiteral(": ") + ErrorText(error) + u'.' : what;
+    m_outcome.reason = error != 0 ? EngineError::tr("%1: %2.").arg(what, ErrorText(error)) : what;
     setErrorString(m_outcome.reason);
 }
 

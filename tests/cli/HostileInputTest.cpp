@@ -1,6 +1,5 @@
 // echoloop-cli against input made to hurt it: bad options, files that are not files, damaged
 // headers, links beside a recording, a full disk, names that are not UTF-8.
-#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -8,13 +7,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/encode/WavWriter.h"
 #include "tests/cli/CliRun.h"
 #include "tests/support/QtApp.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -132,15 +131,10 @@ TEST_F(CliHostileInputTest, AFullDiskKeepsTheOldMarksAndFails) {
         file.write("[00:01.000]typed by hand\r\n");
     }
     // The child inherits a file-size limit that stops its writes as a full disk would.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const CliRun run = RunCli({"split", "--force", Path("lesson.wav")});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    const CliRun run = [&] {
+        const echoloop::test::FileSizeLimit limit(64);
+        return RunCli({"split", "--force", Path("lesson.wav")});
+    }();
 
     EXPECT_EQ(run.exitCode, 1) << Shown(run);
     ASSERT_EQ(run.lines.size(), 1) << Shown(run);

@@ -1,11 +1,8 @@
-#include <csignal>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include "engine/EngineError.h"
 #include "engine/encode/MediaEncoder.h"
@@ -27,26 +24,6 @@ void writeOldTarget(const QString& path) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kOldContent);
 }
-
-// Lets writes fail with EFBIG past a size limit, as a full disk would, for the lifetime of the object.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 TEST(EncodeFileSafetyTest, KindsItCannotWriteAreRefusedAndTouchNothing) {
     QTemporaryDir dir;
@@ -84,7 +61,7 @@ TEST(EncodeFileSafetyTest, AFailedWriteKeepsTheExistingFileAndLeavesNoTemporaryF
         const QString path = dir.filePath(file);
         writeOldTarget(path);
         {
-            const FileSizeLimit limit(4096);
+            const echoloop::test::FileSizeLimit limit(4096);
             EXPECT_THROW(EncodeMediaFile(path, pcm.data(), pcm.size() / 2, 44100, 2, {}), EngineError);
         }
         EXPECT_EQ(ReadBytes(path), kOldContent);

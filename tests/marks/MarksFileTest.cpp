@@ -1,18 +1,16 @@
 #include "marks/core/MarksFile.h"
 
-#include <csignal>
-
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "marks/core/MarkList.h"
 #include "subtitles/core/LrcCodec.h"
+#include "tests/support/TestFiles.h"
 
 namespace echoloop::marks {
 namespace {
@@ -180,15 +178,10 @@ TEST_F(MarksFileOnDisk, FailedWriteKeepsThePreviousFile) {
     // fails while it is written, a small one only when its buffer reaches the disk.
     for (const qsizetype size : {qsizetype{100000}, qsizetype{1000}}) {
         Put(path, "old marks");
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const auto outcome = WriteMarksFileAtomically(path, QByteArray(size, 'n'));
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        const auto outcome = [&] {
+            const test::FileSizeLimit limit(64);
+            return WriteMarksFileAtomically(path, QByteArray(size, 'n'));
+        }();
 
         EXPECT_EQ(outcome.failure, engine::AtomicFile::Failure::WriteFailed) << size;
         EXPECT_TRUE(outcome.reason.contains(path)) << outcome.reason.toStdString();

@@ -1,9 +1,13 @@
 #include "settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -110,7 +114,7 @@ TEST_F(SettingsStoreTest, AWriteToAnUnwritablePlaceDoesNotThrow) {
     SettingsStore store(QStringLiteral("/proc/echoloop-no-such/echoloop.ini"));
     EXPECT_NO_THROW({
         store.Write(Keys::ViewTop, 5);
-        store.Flush();
+        EXPECT_FALSE(store.Flush());
     });
     EXPECT_EQ(store.Read(Keys::ViewTop), 5); // still held for this run
 }
@@ -142,3 +146,51 @@ TEST(SettingsKeyNames, IndexedKeys) {
 }
 
 } // namespace
+
+TEST_F(SettingsStoreTest, AFullDiskKeepsTheLastSettingsAndSaysSo) {
+    {
+        SettingsStore store(Path());
+        store.Write(Keys::TitleSaying, QStringLiteral("每天进步一点点"));
+        ASSERT_TRUE(store.Flush());
+    }
+    const QByteArray before = echoloop::test::ReadBytes(Path());
+    // Small settings fail only when the buffer reaches the disk, large ones while they are written.
+    for (const int entries : {3, 3000}) {
+        SettingsStore store(Path());
+        for (int i = 0; i < entries; ++i) {
+            store.WriteString(Keys::kPlaylistSection, Keys::EntryKey(i),
+                              QStringLiteral("/lessons/%1.mp3").arg(i));
+        }
+        bool flushed = true;
+        {
+            const echoloop::test::FileSizeLimit limit(before.size() + 16);
+            flushed = store.Flush();
+        }
+        EXPECT_FALSE(flushed) << entries;
+        EXPECT_TRUE(store.FlushError().contains(Path())) << store.FlushError().toStdString();
+        EXPECT_EQ(echoloop::test::ReadBytes(Path()), before) << entries;
+        EXPECT_EQ(QDir(QFileInfo(Path()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("echoloop.ini")});
+        // Still pending: the next flush with room writes everything.
+        ASSERT_TRUE(store.Flush()) << store.FlushError().toStdString();
+        EXPECT_EQ(SettingsStore(Path()).ReadString(Keys::kPlaylistSection, Keys::EntryKey(entries - 1)),
+                  QStringLiteral("/lessons/%1.mp3").arg(entries - 1));
+        ASSERT_TRUE(echoloop::test::WriteBytes(Path(), before));
+    }
+}
+
+TEST_F(SettingsStoreTest, ASettingsFileBehindALinkIsWrittenWhereTheLinkPoints) {
+    const QString real = m_dir.filePath(QStringLiteral("dotfiles/echoloop.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(real).absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Path()).absolutePath()));
+    ASSERT_TRUE(echoloop::test::WriteBytes(real, "[TITLE]\nSAYING1=old\n"));
+    ASSERT_TRUE(QFile::link(real, Path()));
+    {
+        SettingsStore store(Path());
+        EXPECT_EQ(store.Read(Keys::TitleSaying), QStringLiteral("old"));
+        store.Write(Keys::TitleSaying, QStringLiteral("new"));
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_TRUE(QFileInfo(Path()).isSymLink());
+    EXPECT_EQ(SettingsStore(real).Read(Keys::TitleSaying), QStringLiteral("new"));
+}
