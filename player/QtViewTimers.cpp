@@ -6,6 +6,9 @@ void QtViewTimers::SetTimer(int id, int ms) {
     QTimer*& timer = m_timers[id];
     if (!timer) {
         timer = new QTimer(this);
+        // A coarse timer may fire 5 % late: on a three-second repeat pause that is a gap the learner
+        // hears. The view runs few timers, so all of them keep the millisecond.
+        timer->setTimerType(Qt::PreciseTimer);
         connect(timer, &QTimer::timeout, this, [this, id] {
             if (m_fire) {
                 m_fire(id);
