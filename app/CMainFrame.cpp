@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -224,6 +225,22 @@ void CMainFrame::BuildStatusBar() {
         }
     }
     m_panes[StatusPane::FilePath]->SetFullText(QString::fromLatin1(kIdleMessage));
+    m_microphone = new QLabel(QStringLiteral("● 麦克风已打开"), bar);
+    m_microphone->setObjectName(QStringLiteral("microphone"));
+    m_microphone->setAccessibleName(QStringLiteral("麦克风已打开"));
+    m_microphone->setToolTip(QStringLiteral("跟读开着：麦克风一直打开，录音在停顿开始时立即开始。"));
+    m_microphone->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    m_microphone->hide();
+    bar->addPermanentWidget(m_microphone);
+}
+
+void CMainFrame::ShowMicrophoneOpen(bool open) {
+    m_microphone->setVisible(open);
+}
+
+void CMainFrame::ShowStatusMessage(const QString& text) {
+    constexpr int kShownMs = 10000;
+    statusBar()->showMessage(text, kShownMs);
 }
 
 void CMainFrame::BuildShortcuts() {

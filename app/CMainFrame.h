@@ -25,6 +25,7 @@ class CDlgStep;
 namespace echoloop::app {
 class PaneLabel;
 }
+class QLabel;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
@@ -80,6 +81,8 @@ public:
     bool IsSplitDisplay() const override { return m_splitDisplay; }
     void SetBigIcon(const QIcon& icon) override;
     bool HasFocus() const override;
+    void ShowMicrophoneOpen(bool open) override;
+    void ShowStatusMessage(const QString& text) override;
 
     // The display-mode state, read by the view and the tests.
     bool m_hotKeysEnabled = false;
@@ -169,6 +172,7 @@ private:
     bool m_toolBarWanted = true;
     QWidget* m_miniWindow = nullptr;
     std::array<echoloop::app::PaneLabel*, echoloop::player::StatusPane::kCount> m_panes{};
+    QLabel* m_microphone = nullptr; // shown while follow-read keeps the microphone open
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_iconShown;
     QIcon m_iconHidden;

@@ -59,6 +59,11 @@ public:
     virtual void Resume() = 0;
     /// An EditorState value.
     virtual int GetState() const = 0;
+    /// Keeps the input device open between takes (true), so a take starts the moment Record is
+    /// called instead of after the device has opened; false closes it once no take runs.
+    virtual void KeepInputOpen(bool open) = 0;
+    /// Whether the input device is open now: a take runs or it is kept open.
+    virtual bool InputOpen() const = 0;
 
     // --- clipboard (one per process, shared by all instances) ---
     virtual void Copy() = 0;
@@ -124,6 +129,8 @@ constexpr int SelectSentence = 2;
 constexpr int Progress = 6;
 constexpr int Stopped = 11;
 constexpr int Info = 12;
+/// The sound server went away: playing and recording go on silently until it answers again.
+constexpr int SoundLost = 100;
 } // namespace EditorEvent
 
 class IEditorEvents {

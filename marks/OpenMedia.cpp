@@ -100,6 +100,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         m_services.frame->SetTitle("Echoloop");
     }
     m_fileLoaded = 1;
+    SyncMicrophone();
     m_marksPath = echoloop::marks::MarksPathFor(m_mediaPath);
     ClearSentenceStructures();
 

@@ -279,7 +279,6 @@ void CRizeDUZuzerIvazidView::WriteExitSettings() {
         style.repeatMode = m_repeatMode != 0;
         settings.Write(Keys::PrefWinStyle, static_cast<int>(style.ToStored()));
     }
-    settings.Flush();
 }
 
 void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {
@@ -310,6 +309,12 @@ void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int arg) {
     case EditorEvent::Stopped:
         if (m_progress) {
             m_progress->setValue(0);
+        }
+        break;
+    case EditorEvent::SoundLost:
+        if (m_services.frame) {
+            m_services.frame->ShowStatusMessage(
+                QStringLiteral("声音服务已断开：暂时无声播放，声音服务恢复后的下一次播放会重新出声。"));
         }
         break;
     default:

@@ -124,6 +124,8 @@ public:
     void StartTake(bool withPrompt);
     void BeginRecording();
     void StopRecorder();
+    /// Opens or closes the microphone as follow-read needs it, and shows which in the status bar.
+    void SyncMicrophone();
     void ReplayTake();
     void RestoreRecorderVolume();
     void FinishFollowTake();
@@ -158,6 +160,7 @@ public:
     int m_repeatCount = 0;
     int m_repeatTimes = 100;
     int m_pausePercent = 0;
+    bool m_microphoneKept = false; // the recorder keeps its input open for follow-read
     int m_sentence = 1;
     int m_clipCopied = 0;
     int m_tempoApplied = 0;

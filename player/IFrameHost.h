@@ -19,4 +19,8 @@ public:
     virtual void SetBigIcon(const QIcon& icon) = 0;
     /// Whether the program's window holds the keyboard focus.
     virtual bool HasFocus() const = 0;
+    /// Shows in the status bar, beside the panes, that the microphone is open (or no longer).
+    virtual void ShowMicrophoneOpen(bool open) = 0;
+    /// A passing notice in the status bar, for what the learner should know but need not answer.
+    virtual void ShowStatusMessage(const QString& text) = 0;
 };

@@ -87,6 +87,7 @@ bool CRizeDUZuzerIvazidView::OnCommand(int id) {
     // Nothing may act on a file that is still decoding or being exported.
     if (!m_opening && !m_exporting) {
         command->run(*this);
+        SyncMicrophone(); // follow-read, the pause, a closed file: any command may change its need
     }
     return true;
 }

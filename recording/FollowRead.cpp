@@ -6,8 +6,10 @@
 #include "engine/ISelection.h"
 #include "engine/ISoundPlayer.h"
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/IFrameHost.h"
 #include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
+#include "recording/core/Microphone.h"
 #include "recording/core/VoiceCheck.h"
 
 using echoloop::engine::ISelection;
@@ -34,6 +36,23 @@ void CRizeDUZuzerIvazidView::BeginRecording() {
     m_recorder->Record(1);
     m_recording = 1;
     SetPane(StatusPane::PlayStatus, "录音");
+}
+
+void CRizeDUZuzerIvazidView::SyncMicrophone() {
+    echoloop::recording::MicrophoneNeed need;
+    need.fileLoaded = m_fileLoaded != 0;
+    need.followRead = m_followRead != 0;
+    need.pausePercent = m_pausePercent;
+    need.adjustingTakeVolume = m_adjustRecVolume != 0;
+    const bool open = echoloop::recording::KeepsMicrophoneOpen(need);
+    if (open == m_microphoneKept) {
+        return;
+    }
+    m_microphoneKept = open;
+    m_recorder->KeepInputOpen(open);
+    if (m_services.frame) {
+        m_services.frame->ShowMicrophoneOpen(open);
+    }
 }
 
 void CRizeDUZuzerIvazidView::StopRecorder() {

@@ -29,6 +29,7 @@ void Transport::Prepare(int rate, int channels) {
 }
 
 void Transport::Release() {
+    m_keepInput = false;
     Stop();
     m_output.reset();
     m_outputRate = 0;
@@ -43,6 +44,29 @@ void Transport::EndPlay() {
 void Transport::CloseInput() {
     m_input.reset();
     m_ring.reset();
+    m_inputRate = 0;
+    m_inputChannels = 0;
+}
+
+void Transport::OpenInput(int rate, int channels) {
+    if (m_input && !m_input->Lost() && rate == m_inputRate && channels == m_inputChannels) {
+        return;
+    }
+    CloseInput();
+    m_ring = std::make_unique<CaptureRing>(uint64_t(rate) * kCaptureSeconds, channels, m_inputGain);
+    m_input = m_device.OpenInput(rate, channels, *m_ring);
+    m_inputRate = rate;
+    m_inputChannels = channels;
+    m_input->Start();
+}
+
+void Transport::KeepInputOpen(bool open, int rate, int channels) {
+    m_keepInput = open;
+    if (open) {
+        OpenInput(rate, channels);
+    } else if (m_state != TransportState::Recording) {
+        CloseInput();
+    }
 }
 
 void Transport::Play(PcmPtr pcm, uint64_t start, uint64_t end) {
@@ -76,34 +100,57 @@ void Transport::Pause() {
 
 void Transport::Stop() {
     EndPlay();
-    CloseInput();
+    if (!m_keepInput) {
+        CloseInput();
+    }
     m_take.clear();
     m_state = TransportState::Idle;
 }
 
 void Transport::Record(int rate, int channels) {
     Stop();
-    m_ring = std::make_unique<CaptureRing>(uint64_t(rate) * kCaptureSeconds, channels, m_inputGain);
-    m_input = m_device.OpenInput(rate, channels, *m_ring);
+    OpenInput(rate, channels);
+    // A kept stream has been capturing all along: the take starts with what arrives from now on.
+    m_ring->DrainInto(m_dropped);
+    m_dropped.clear();
+    m_takeStart = m_ring->Captured();
     m_state = TransportState::Recording;
-    m_input->Start();
 }
 
 std::vector<int16_t> Transport::FinishRecording() {
     if (m_state != TransportState::Recording) {
         return {};
     }
-    m_input.reset();
+    if (!m_keepInput) {
+        m_input.reset(); // no more frames arrive: the drain below takes the last of them
+    }
     m_ring->DrainInto(m_take);
     std::vector<int16_t> take = std::move(m_take);
     Stop();
     return take;
 }
 
+bool Transport::TakeLossNotice() {
+    const bool lost = (m_output && m_output->Lost()) || (m_input && m_input->Lost());
+    if (!lost) {
+        m_lossNoticed = false;
+        return false;
+    }
+    if (m_lossNoticed) {
+        return false;
+    }
+    m_lossNoticed = true;
+    return true;
+}
+
 bool Transport::Poll() {
     if (m_state == TransportState::Recording) {
         m_ring->DrainInto(m_take);
         return false;
+    }
+    if (m_ring) { // kept open between takes: what it hears now is nobody's take
+        m_ring->DrainInto(m_dropped);
+        m_dropped.clear();
     }
     // A play is over once its last frame is on its way to the speaker: the stream stays open and
     // keeps its depth, so a play that follows is heard exactly as long after this one's end as it
@@ -137,7 +184,7 @@ uint64_t Transport::Position() const {
     case TransportState::Paused:
         return m_pausedAt;
     case TransportState::Recording:
-        return m_ring->Captured();
+        return m_ring->Captured() - m_takeStart;
     case TransportState::Idle:
         break;
     }

@@ -42,8 +42,15 @@ public:
     void Pause();
     /// Back to idle; a take in progress is discarded (use FinishRecording to keep it).
     void Stop();
-    /// Starts capturing from the input device at rate Hz and channels.
+    /// Starts capturing from the input device at rate Hz and channels. With the input kept open at
+    /// that format the take starts at once, from the frames arriving now.
     void Record(int rate, int channels);
+    /// Keeps the input stream open between takes (true) at rate and channels, so a take loses
+    /// nothing to opening the device; what it captures between takes is dropped. False closes it
+    /// once no take runs.
+    void KeepInputOpen(bool open, int rate, int channels);
+    /// Whether an input stream is open now (a take, or kept open between takes).
+    bool InputOpen() const { return m_input != nullptr; }
     /// Ends recording and returns the take, interleaved. Empty unless recording.
     std::vector<int16_t> FinishRecording();
 
@@ -51,6 +58,9 @@ public:
     /// (the state then turns idle; its last frames are still heard for LatencyFrames). Returns
     /// true exactly once per play that ran to its end.
     bool Poll();
+    /// True exactly once after an open stream lost its device (the sound server went away); the
+    /// streams then run silently and the next play or take opens new ones.
+    bool TakeLossNotice();
     TransportState State() const { return m_state; }
     /// Playing: the frame being heard now (output latency compensated), in [start, end].
     /// Paused: where it paused. Recording: frames captured so far. Idle: 0.
@@ -68,6 +78,7 @@ public:
 private:
     void EndPlay();
     void CloseInput();
+    void OpenInput(int rate, int channels);
     uint64_t Heard() const;
 
     static constexpr uint64_t kCaptureSeconds = 20;
@@ -83,6 +94,12 @@ private:
     std::unique_ptr<PcmOutputSource> m_source;
     std::unique_ptr<CaptureRing> m_ring;
     std::unique_ptr<IAudioStream> m_input;
+    bool m_keepInput = false;
+    int m_inputRate = 0;
+    int m_inputChannels = 0;
+    uint64_t m_takeStart = 0; // frames the ring had captured when the take began
+    bool m_lossNoticed = false;
+    std::vector<int16_t> m_dropped; // between takes, reused
     uint64_t m_playStart = 0;
     uint64_t m_playEnd = 0;
     uint64_t m_pausedAt = 0;

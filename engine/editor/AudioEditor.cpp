@@ -86,7 +86,7 @@ void AudioEditor::Open(const QString& path, int) {
     const TransportState was = m_transport->State();
     m_transport->Stop();
     if (was == TransportState::Playing || was == TransportState::Paused) {
-        QueueStopped();
+        QueueEvent(EditorEvent::Stopped);
     }
     m_content = std::move(media.pcm);
     m_peaks = std::move(media.peaks);
@@ -167,6 +167,14 @@ void AudioEditor::Record(int) {
     m_timer.start();
 }
 
+void AudioEditor::KeepInputOpen(bool open) {
+    m_transport->KeepInputOpen(open, Rate(), Channels());
+}
+
+bool AudioEditor::InputOpen() const {
+    return m_transport->InputOpen();
+}
+
 void AudioEditor::CommitTake() {
     const std::vector<int16_t> take = m_transport->FinishRecording();
     const uint64_t frames = take.size() / uint64_t(Channels());
@@ -184,12 +192,12 @@ void AudioEditor::Stop() {
         const uint64_t heard = m_transport->Position();
         m_transport->Stop();
         m_selection->PlaceCursor(heard);
-        QueueStopped();
+        QueueEvent(EditorEvent::Stopped);
         break;
     }
     case TransportState::Paused:
         m_transport->Stop();
-        QueueStopped();
+        QueueEvent(EditorEvent::Stopped);
         break;
     case TransportState::Idle:
         break;
@@ -235,14 +243,16 @@ int AudioEditor::GetState() const {
 void AudioEditor::Sync() const {
     if (m_transport->Poll()) {
         m_selection->PlaceCursor(m_transport->PlayEnd());
-        QueueStopped();
+        QueueEvent(EditorEvent::Stopped);
+    }
+    if (m_transport->TakeLossNotice()) {
+        QueueEvent(EditorEvent::SoundLost);
     }
 }
 
-void AudioEditor::QueueStopped() const {
+void AudioEditor::QueueEvent(int id) const {
     QMetaObject::invokeMethod(
-        &m_timer, [this] { const_cast<AudioEditor*>(this)->RaiseEvent(EditorEvent::Stopped, 0); },
-        Qt::QueuedConnection);
+        &m_timer, [this, id] { const_cast<AudioEditor*>(this)->RaiseEvent(id, 0); }, Qt::QueuedConnection);
 }
 
 void AudioEditor::OnTick() {
@@ -280,7 +290,7 @@ void AudioEditor::CursorMoved() {
         PlayRange(cursor, end, m_playsSelection);
     } else {
         m_transport->Stop();
-        QueueStopped();
+        QueueEvent(EditorEvent::Stopped);
     }
 }
 

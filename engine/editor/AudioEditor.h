@@ -47,6 +47,8 @@ public:
     void Pause() override;
     void Resume() override;
     int GetState() const override;
+    void KeepInputOpen(bool open) override;
+    bool InputOpen() const override;
 
     void Copy() override;
     void Paste() override;
@@ -104,7 +106,7 @@ private:
     void Sync() const;
     void PlayRange(uint64_t start, uint64_t end, bool selection);
     void CommitTake();
-    void QueueStopped() const;
+    void QueueEvent(int id) const;
     void OnTick();
 
     static constexpr int kTickMs = 30;

@@ -35,6 +35,11 @@ QString Warnings() {
     return warnings.join('\n');
 }
 
+struct LossCounter : engine::IEditorEvents {
+    void OnEditorEvent(int id, int) override { losses += id == engine::EditorEvent::SoundLost; }
+    int losses = 0;
+};
+
 TEST(PulseServerLossTest, APlayRunsOnSilentlyAndALaterPlaySoundsOnceTheServerIsBack) {
     EnsureQtApp();
     QTemporaryDir dir;
@@ -47,6 +52,8 @@ TEST(PulseServerLossTest, APlayRunsOnSilentlyAndALaterPlaySoundsOnceTheServerIsB
         ASSERT_TRUE(device) << "the private server does not answer";
         engine::EngineContext context(device, dir.filePath("cache"));
         auto editor = context.CreateEditor();
+        LossCounter events;
+        editor->Advise(&events);
         const std::vector<int16_t> sound(2 * kRate, 3000);
         const QString path = dir.filePath("sound.wav");
         engine::EncodeMediaFile(path, sound.data(), sound.size(), kRate, 1, {});
@@ -62,6 +69,7 @@ TEST(PulseServerLossTest, APlayRunsOnSilentlyAndALaterPlaySoundsOnceTheServerIsB
         EXPECT_TRUE(ended) << "the play never ended without its server";
         EXPECT_EQ(editor->GetSelection().GetPosition(), sound.size());
         EXPECT_TRUE(Warnings().contains("sound server went away")) << Warnings().toStdString();
+        EXPECT_EQ(events.losses, 1) << "the view is told once, to say so in the status bar";
 
         ASSERT_TRUE(server.Start()) << "cannot start the server again";
         editor->GetSelection().SetPosition(0);

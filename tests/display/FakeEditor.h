@@ -53,6 +53,8 @@ public:
     void Pause() override {}
     void Resume() override {}
     int GetState() const override { return 0; }
+    void KeepInputOpen(bool) override { Unsupported(); }
+    bool InputOpen() const override { return false; }
     void Copy() override { Unsupported(); }
     void Paste() override { Unsupported(); }
     void Delete() override { Unsupported(); }

@@ -45,5 +45,47 @@ TEST(TransportCaptureTest, PlayOfAnEmptyRangeEndsAndReportsItOnce) {
     EXPECT_EQ(transport.State(), engine::TransportState::Idle);
 }
 
+TEST(TransportCaptureTest, AnInputKeptOpenStartsEachTakeAtOnceWithWhatArrivesFromThen) {
+    engine::ManualAudioDevice device;
+    engine::Transport transport(device);
+    std::vector<int16_t> ramp(8000);
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        ramp[i] = int16_t(i);
+    }
+    device.SetInputSamples(ramp);
+
+    transport.KeepInputOpen(true, 8000, 1);
+    EXPECT_TRUE(transport.InputOpen());
+    device.Advance(100); // 800 frames nobody asked for
+    EXPECT_FALSE(transport.Poll());
+    for (const size_t takeStart : {size_t{800}, size_t{1600}}) {
+        transport.Record(8000, 1);
+        EXPECT_EQ(device.OpenStreams(), 1); // the same stream, never reopened
+        device.Advance(50);
+        EXPECT_EQ(transport.Position(), 400u);
+        EXPECT_EQ(transport.FinishRecording(),
+                  std::vector<int16_t>(ramp.begin() + long(takeStart), ramp.begin() + long(takeStart) + 400));
+        EXPECT_TRUE(transport.InputOpen());
+        device.Advance(50); // between takes
+    }
+    transport.Stop();
+    EXPECT_TRUE(transport.InputOpen());
+    transport.KeepInputOpen(false, 8000, 1);
+    EXPECT_FALSE(transport.InputOpen());
+    EXPECT_EQ(device.OpenStreams(), 0);
+
+    // Not kept: a take opens the input and closing the take closes it.
+    transport.Record(8000, 1);
+    EXPECT_EQ(device.OpenStreams(), 1);
+    device.Advance(10);
+    EXPECT_EQ(transport.FinishRecording().size(), 80u);
+    EXPECT_FALSE(transport.InputOpen());
+
+    // Closing the file closes a kept input too.
+    transport.KeepInputOpen(true, 8000, 1);
+    transport.Release();
+    EXPECT_EQ(device.OpenStreams(), 0);
+}
+
 } // namespace
 } // namespace echoloop::test

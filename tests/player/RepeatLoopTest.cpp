@@ -173,7 +173,8 @@ TEST(FollowRead, AVoicedTakeIsPlayedBackFromSample500First) {
     Lesson lesson(h, 2, 100, 1);
     auto& v = *h.view;
     v.OnCommand(Cmd::RepeatMode);
-    h.device->SetInputSamples(echoloop::test::Sine({300.0}, 44100, 4.0, 6000 / 32767.0));
+    // The learner speaks through the play and the pause; the take holds what came in the pause.
+    h.device->SetInputSamples(echoloop::test::Sine({300.0}, 44100, 10.0, 6000 / 32767.0));
     h.Advance(3100);
     h.Advance(3100);
     EXPECT_EQ(v.m_recorder->GetState(), EditorState::Playing);
@@ -252,4 +253,41 @@ TEST(FollowRead, AManualTakeStillRunningWhenThePauseStartsIsEndedFirst) {
     h.Advance(3600); // the stretched sentence ends and the pause begins with a new take
     EXPECT_EQ(v.m_recorder->GetState(), EditorState::Recording);
     EXPECT_EQ(v.m_pauseRunning, 1);
+}
+
+TEST(FollowRead, TheMicrophoneIsOpenExactlyWhileATakeCanCome) {
+    struct Case {
+        int interval;
+        int follow;
+        bool open;
+    };
+    for (const Case c : {Case{100, 1, true}, Case{0, 1, false}, Case{100, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << "interval " << c.interval << ", follow " << c.follow);
+        ViewHarness h;
+        Lesson lesson(h, 2, c.interval, c.follow);
+        auto& v = *h.view;
+        EXPECT_EQ(v.m_recorder->InputOpen(), c.open);
+        EXPECT_EQ(h.frame.microphoneShown, c.open);
+        v.OnCommand(Cmd::FollowRead);
+        const bool openAfterToggle = c.interval > 0 && !c.follow;
+        EXPECT_EQ(v.m_recorder->InputOpen(), openAfterToggle);
+        EXPECT_EQ(h.frame.microphoneShown, openAfterToggle);
+    }
+}
+
+TEST(FollowRead, ATakeFromTheOpenMicrophoneStartsWithThePause) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 100, 1);
+    auto& v = *h.view;
+    // What the microphone hears before the pause is nobody's take.
+    std::vector<int16_t> input(44100 * 10, 0);
+    std::fill(input.begin(), input.begin() + 44100 * 3, int16_t(9000));
+    h.device->SetInputSamples(input);
+    v.OnCommand(Cmd::RepeatMode);
+    h.Advance(3100);
+    ASSERT_EQ(v.m_recorder->GetState(), EditorState::Recording);
+    h.Advance(3100);
+    // The take was silent (the loud part came before the pause), so it is not played back.
+    EXPECT_EQ(v.m_recorder->GetState(), EditorState::Idle);
+    EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
 }

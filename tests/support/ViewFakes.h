@@ -67,8 +67,12 @@ public:
     bool IsSplitDisplay() const override { return false; }
     void SetBigIcon(const QIcon&) override {}
     bool HasFocus() const override { return false; }
+    void ShowMicrophoneOpen(bool open) override { microphoneShown = open; }
+    void ShowStatusMessage(const QString& text) override { statusMessages.append(text); }
 
     QString panes[5];
+    bool microphoneShown = false;
+    QStringList statusMessages;
     QString title;
     QStringList recent;
 };
