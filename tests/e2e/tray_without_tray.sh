@@ -6,28 +6,9 @@
 #   tray_without_tray.sh PATH/TO/echoloop
 set -u
 prog=${1:?usage: tray_without_tray.sh PATH/TO/echoloop}
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "tray: $tool is missing" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb='' app=''
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/x-session.sh"
+start_x_session tray
 fail() { echo "tray: $*" >&2; [[ -f $work/log ]] && cat "$work/log" >&2; exit 1; }
-
-d=70
-while [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]]; do d=$((d + 1)); done
-Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$d ]] && break; sleep 0.1; done
-export DISPLAY=":$d" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" ECHOLOOP_AUDIO=null
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 "$prog" >"$work/log" 2>&1 &
 app=$!

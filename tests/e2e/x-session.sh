@@ -1,0 +1,32 @@
+# Sourced by the shell end-to-end tests: a private X display and an empty home for the program.
+#
+#   source x-session.sh; start_x_session NAME
+#
+# Checks that Xvfb and xdotool exist, makes $work (removed at exit), starts Xvfb on the first free
+# display and exports DISPLAY, fresh XDG config and cache folders and the silent audio device. The
+# test keeps the program's pid in $app; it is killed at exit with the X server.
+
+start_x_session() {
+  local name=$1 tool
+  for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || { echo "$name: $tool is missing" >&2; exit 1; }
+  done
+  work=$(mktemp -d)
+  xvfb='' app=''
+  trap stop_x_session EXIT
+
+  local d=70
+  while [[ -e /tmp/.X11-unix/X$d || -e /tmp/.X$d-lock ]]; do d=$((d + 1)); done
+  Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$d ]] && break; sleep 0.1; done
+  export DISPLAY=":$d" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" ECHOLOOP_AUDIO=null
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+stop_x_session() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
