@@ -1,4 +1,6 @@
+#include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -357,4 +359,49 @@ TEST(CollectDialog, AFavouriteReplacesThePlaylist) {
         Press(w, "favReplace");
         EXPECT_TRUE(w.PlaylistItems().isEmpty()) << "with no favourite selected the list is only cleared";
     });
+}
+
+TEST(CollectDialog, ADoubleRightClickOnAFavouriteReplacesThePlaylist) {
+    ViewHarness h;
+    StorePlaylist(h, {"/l/a.mp3", "/l/b.mp3"});
+    h.settings->Write(Keys::CollectFileCount, 2);
+    h.settings->WriteString(Keys::kCollectFileSection, "F0", "/m/f.mp3");
+    h.settings->WriteString(Keys::kCollectFileSection, "F1", "/m/g.mp3");
+    h.Start();
+    RunDialog(h, [](CollectDialogWindow& w) {
+        w.show();
+        QTreeWidget* favourites = w.FavouritesList();
+        const QPoint at = favourites->visualItemRect(favourites->topLevelItem(1)).center();
+        ASSERT_EQ(favourites->itemAt(at), favourites->topLevelItem(1));
+        QMouseEvent right(QEvent::MouseButtonDblClick, at, favourites->viewport()->mapToGlobal(at),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(favourites->viewport(), &right);
+        EXPECT_EQ(w.PlaylistItems(), QStringList{"/m/g.mp3"});
+        // Outside any item nothing happens.
+        const QPoint below(at.x(), favourites->viewport()->height() - 2);
+        ASSERT_EQ(favourites->itemAt(below), nullptr);
+        QMouseEvent outside(QEvent::MouseButtonDblClick, below, favourites->viewport()->mapToGlobal(below),
+                            Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(favourites->viewport(), &outside);
+        EXPECT_EQ(w.PlaylistItems(), QStringList{"/m/g.mp3"});
+    });
+}
+
+TEST(CollectDialog, OpensByItselfAtStartWhenAskedAndNoFileWasNamed) {
+    for (bool named : {false, true}) {
+        ViewHarness h;
+        h.settings->Write(Keys::PrefAutoCollect, 1);
+        const QString file = h.MakeWav("named.wav", 1);
+        h.Start();
+        if (named) {
+            h.view->SetStartFile(file);
+        }
+        int shown = 0;
+        RunDialog(h, [&shown](CollectDialogWindow&) { ++shown; });
+        ASSERT_EQ(shown, 1) << "F5 shows it";
+        h.prompts.onDialog = [&shown](QWidget&) { ++shown; };
+        h.Advance(100);
+        EXPECT_EQ(shown, named ? 1 : 2) << named;
+        EXPECT_EQ(h.view->m_fileLoaded, named ? 1 : 0);
+    }
 }
