@@ -28,8 +28,12 @@ QMessageBox::Icon BoxIcon(IPrompts::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-std::optional<IPrompts::FileChoice> RunFileDialog(QWidget* parent, const QString& filter, bool save) {
+std::optional<IPrompts::FileChoice> RunFileDialog(QWidget* parent, const QString& filter, bool save,
+                                                  const QString& folder = {}) {
     QFileDialog dialog(parent);
+    if (!folder.isEmpty()) {
+        dialog.setDirectory(folder);
+    }
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QStringList filters = QtPrompts::QtFilters(filter);
@@ -58,6 +62,20 @@ bool QtPrompts::AskYesNo(const QString& text, const QString& caption) {
 
 std::optional<IPrompts::FileChoice> QtPrompts::OpenFile(const QString& filter) {
     return RunFileDialog(m_parent, filter, false);
+}
+
+std::optional<IPrompts::FileChoice> QtPrompts::OpenFileIn(const QString& filter, const QString& folder) {
+    return RunFileDialog(m_parent, filter, false, folder);
+}
+
+std::optional<QString> QtPrompts::ChooseFolder(const QString& title) {
+    // Only folders of the file system can be chosen, as with the shell's chooser.
+    const QString folder =
+        QFileDialog::getExistingDirectory(m_parent, title.isEmpty() ? QStringLiteral("Open") : title);
+    if (folder.isEmpty()) {
+        return std::nullopt;
+    }
+    return folder;
 }
 
 std::optional<IPrompts::FileChoice> QtPrompts::SaveFile(const QString& filter) {

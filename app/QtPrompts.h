@@ -14,6 +14,8 @@ public:
     void Message(const QString& text, const QString& caption = {}, Icon icon = Icon::None) override;
     bool AskYesNo(const QString& text, const QString& caption = {}) override;
     std::optional<FileChoice> OpenFile(const QString& filter) override;
+    std::optional<FileChoice> OpenFileIn(const QString& filter, const QString& folder) override;
+    std::optional<QString> ChooseFolder(const QString& title) override;
     std::optional<FileChoice> SaveFile(const QString& filter) override;
     /// Runs a QDialog modally; anything else is not a dialog and answers false.
     bool RunDialog(QWidget& dialog) override;

@@ -54,6 +54,9 @@ CRizeDUZuzerIvazidView::CRizeDUZuzerIvazidView(const ViewServices& services, QWi
         m_ownTimers = std::move(timers);
     }
     m_timers->SetHandler([this](int id) { OnTimer(id); });
+    if (services.settings) {
+        m_collectDlg.LoadPlaylist(*services.settings);
+    }
 }
 
 CRizeDUZuzerIvazidView::~CRizeDUZuzerIvazidView() {
@@ -279,6 +282,7 @@ void CRizeDUZuzerIvazidView::WriteExitSettings() {
         style.repeatMode = m_repeatMode != 0;
         settings.Write(Keys::PrefWinStyle, static_cast<int>(style.ToStored()));
     }
+    m_collectDlg.SaveAtExit(settings);
 }
 
 void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {

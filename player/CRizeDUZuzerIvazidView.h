@@ -18,6 +18,7 @@
 #include "player/IViewTimers.h"
 #include "player/ViewServices.h"
 #include "player/core/PlayState.h"
+#include "playlist/CCollectDlg.h"
 #include "subtitles/core/CLyric.h"
 
 class QProgressBar;
@@ -89,9 +90,20 @@ public:
     // --- the tick ---
     void Tick();
     void FirstTickWork();
-    /// Opens the next playlist entry when asked to; the playlist itself is not built yet.
+
+    // --- playlist ---
+    /// Page Up/Down outside the split display: the previous or next entry, opened and played.
+    void StepPlaylist(bool forward);
+    /// Opens the entry at the playlist's position (unless it is empty) and starts playback.
+    void StartPlaylistAtPosition();
+    /// Opens the next playlist entry when the tick asked for it and AUTOJUMP is on.
     void AdvancePlaylist();
+    /// Entries playback can use.
     int PlaylistCount() const;
+    void OnPlaylistToggle();
+    void OnShuffleToggle();
+    /// The favourites and playlist dialog (F5).
+    void OnFavourites();
 
     // --- marks ---
     int FindSentence(uint32_t position) const;
@@ -239,6 +251,9 @@ public:
     int m_subtitleBar = 0;
     QString m_saying;
 
+    // favourites and playlist: the dialog object carries the playlist for the view's whole life
+    CCollectDlg m_collectDlg{this};
+
     bool m_opening = false;   // a file is decoding: commands, the tick and engine events wait
     bool m_exporting = false; // a sentence library is being written: commands wait
 
@@ -265,6 +280,9 @@ private:
     void RestoreWindowStyle();
 
     void WriteExitSettings();
+    /// Saves modified marks without a question (moving on within the playlist); false when the
+    /// learner was told the save failed, so the marks must stay.
+    bool SaveMarksUnasked();
     echoloop::player::TickState TickStateNow() const;
     void CarryOut(const echoloop::player::TickDecision& next);
     void RequestPlaylistAdvanceNearEnd();

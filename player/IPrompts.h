@@ -25,6 +25,10 @@ public:
     virtual bool AskYesNo(const QString& text, const QString& caption = {}) = 0;
     /// The open-file dialog. filter is "desc|patterns|desc|patterns|..." (patterns ';'-separated).
     virtual std::optional<FileChoice> OpenFile(const QString& filter) = 0;
+    /// The open-file dialog as OpenFile, starting in folder.
+    virtual std::optional<FileChoice> OpenFileIn(const QString& filter, const QString& folder) = 0;
+    /// The folder chooser with title; the chosen folder's path, nullopt when cancelled.
+    virtual std::optional<QString> ChooseFolder(const QString& title) = 0;
     /// The save-file dialog (asks before overwriting; the folder must exist).
     virtual std::optional<FileChoice> SaveFile(const QString& filter) = 0;
     /// A modal dialog of the program; returns true on OK. Tests decide instead of showing it.

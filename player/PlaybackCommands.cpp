@@ -65,7 +65,9 @@ void CRizeDUZuzerIvazidView::OnPlayPause() {
         FollowSentenceInList(0);
         return;
     }
-    // Without a file the playlist would start here; it has no entries until it exists.
+    if (PlaylistCount() > 0) {
+        StartPlaylistAtPosition();
+    }
 }
 
 void CRizeDUZuzerIvazidView::OnStop() {
@@ -169,8 +171,11 @@ void CRizeDUZuzerIvazidView::OnRepeatToggle() {
     StopRecorder();
     m_speedPlayer->Stop();
     m_speedPlayState = PlayState::Stopped;
+    if (!m_fileLoaded && PlaylistCount() > 0) {
+        StartPlaylistAtPosition();
+    }
     if (!m_fileLoaded) {
-        return; // the playlist would be started here once it exists
+        return;
     }
     if (m_repeatMode) {
         SelectCurrentSentence();

@@ -61,6 +61,8 @@ void CRizeDUZuzerIvazidView::FirstTickWork() {
     if (!m_startFile.isEmpty()) {
         m_mediaPath = m_startFile;
         OpenMediaFile();
+    } else if (m_openFavouritesAtStart) {
+        OnFavourites();
     }
 }
 
@@ -171,13 +173,4 @@ void CRizeDUZuzerIvazidView::RequestPlaylistAdvanceNearEnd() {
         int64_t(m_selection->GetLength()) - int64_t(m_selection->GetPosition()) < kEndOfFileFrames) {
         m_advancePlaylist = 1;
     }
-}
-
-int CRizeDUZuzerIvazidView::PlaylistCount() const {
-    return 0; // the playlist arrives with its dialog; until then it never has entries
-}
-
-void CRizeDUZuzerIvazidView::AdvancePlaylist() {
-    // With no playlist entries there is never a next file: the request is dropped.
-    m_advancePlaylist = 0;
 }

@@ -70,11 +70,13 @@ inline constexpr IntKey WalkmanLrcName{"WALKMAN", "LRC_NAME", 0};
 inline constexpr StringKey WalkmanTool{"WALKMAN", "TOOL", ""};
 
 // PLAYLIST, COLLECTFOLD, COLLECTFILE: COUNT plus F0, F1, ... (string entries, default empty)
-inline constexpr IntKey PlaylistCount{"PLAYLIST", "COUNT", 0};
+// A count from a damaged file must not make start-up read (and hold) billions of entries.
+inline constexpr int kMaxListEntries = 100000;
+inline constexpr IntKey PlaylistCount{"PLAYLIST", "COUNT", 0, 0, kMaxListEntries};
 inline constexpr IntKey PlaylistPos{"PLAYLIST", "PLAYLISTPOS", 0};
 inline constexpr IntKey PlaylistSortType{"PLAYLIST", "SORTTYPE", 0};
-inline constexpr IntKey CollectFoldCount{"COLLECTFOLD", "COUNT", 0};
-inline constexpr IntKey CollectFileCount{"COLLECTFILE", "COUNT", 0};
+inline constexpr IntKey CollectFoldCount{"COLLECTFOLD", "COUNT", 0, 0, kMaxListEntries};
+inline constexpr IntKey CollectFileCount{"COLLECTFILE", "COUNT", 0, 0, kMaxListEntries};
 inline constexpr const char* kPlaylistSection = "PLAYLIST";
 inline constexpr const char* kCollectFoldSection = "COLLECTFOLD";
 inline constexpr const char* kCollectFileSection = "COLLECTFILE";

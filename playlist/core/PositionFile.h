@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QString>
 
 namespace echoloop::playlist {
 
@@ -28,5 +29,22 @@ QByteArray EncodePositionFile(const PlaylistPosition& value);
 /// A position taken over from outside (settings, a position file) for a playlist of count entries:
 /// the position itself when it indexes an entry, otherwise 0. Any thread.
 int32_t TakeOverPosition(int32_t position, int32_t count);
+
+/// Where the position file of a playlist whose first entry is firstEntry goes: that entry's folder
+/// (its text up to the last '/') with "playlist.bin"; empty when the entry names no folder, so
+/// nothing lands in whatever folder the program was started from. Any thread.
+QString PositionFileForEntry(const QString& firstEntry);
+
+/// The position file of folder. Any thread.
+QString PositionFileInFolder(const QString& folder);
+
+/// The position file at path; nullopt when it is missing, not a regular file, unreadable or not
+/// exactly 8 bytes (a cut file is not trusted). Any thread.
+std::optional<PlaylistPosition> ReadPositionFile(const QString& path);
+
+/// Replaces the position file at path with value's 8 bytes, whole or not at all. False when it
+/// could not be written (an empty path, a read-only folder, a link); the caller goes on regardless.
+/// Any thread.
+bool WritePositionFile(const QString& path, const PlaylistPosition& value);
 
 } // namespace echoloop::playlist

@@ -30,6 +30,14 @@ public:
         return yesNoAnswers.empty() ? false : TakeFront(yesNoAnswers);
     }
     std::optional<FileChoice> OpenFile(const QString&) override { return TakeChoice(); }
+    std::optional<FileChoice> OpenFileIn(const QString&, const QString& folder) override {
+        openFolders.append(folder);
+        return TakeChoice();
+    }
+    std::optional<QString> ChooseFolder(const QString& title) override {
+        folderTitles.append(title);
+        return folderAnswers.empty() ? std::nullopt : TakeFront(folderAnswers);
+    }
     std::optional<FileChoice> SaveFile(const QString&) override { return TakeChoice(); }
     bool RunDialog(QWidget& dialog) override {
         if (onDialog) {
@@ -41,7 +49,10 @@ public:
     QStringList messages;
     QStringList questions;
     std::deque<bool> yesNoAnswers;
-    std::deque<std::optional<FileChoice>> fileAnswers;
+    std::deque<std::optional<FileChoice>> fileAnswers; ///< for OpenFile, OpenFileIn and SaveFile
+    std::deque<std::optional<QString>> folderAnswers;
+    QStringList openFolders;  ///< the folders OpenFileIn started in
+    QStringList folderTitles; ///< the titles ChooseFolder was shown with
     std::deque<bool> dialogAnswers;
     bool dialogAnswer = false; ///< once dialogAnswers is used up
     std::function<void(QWidget&)> onDialog;
