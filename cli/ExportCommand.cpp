@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "cli/Arguments.h"
 #include "engine/decode/MediaDecoder.h"
 #include "export/core/LibraryExportRun.h"
 #include "export/core/LibraryStart.h"
@@ -41,7 +42,7 @@ std::optional<int> WholeNumberIn(const QString& option, const QString& value, in
     const int number = value.toInt(&ok);
     if (!ok || number < low || number > high) {
         std::fprintf(stderr, "echoloop-cli: %s needs a whole number from %d to %d, not \"%s\"\n",
-                     option.toLocal8Bit().constData(), low, high, value.toLocal8Bit().constData());
+                     Shown(option).constData(), low, high, Shown(value).constData());
         return std::nullopt;
     }
     return number;
@@ -49,30 +50,29 @@ std::optional<int> WholeNumberIn(const QString& option, const QString& value, in
 
 std::optional<ExportOptions> ParseArguments(const QStringList& args) {
     ExportOptions options;
-    bool onlyFiles = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (onlyFiles || !arg.startsWith(u'-') || arg == u"-") {
-            options.files.append(arg);
-        } else if (arg == u"--") {
-            onlyFiles = true;
-        } else if (arg == u"--lrc-names") {
+    Arguments arguments(args);
+    while (arguments.NextOption()) {
+        const QString& option = arguments.Option();
+        if (option == u"--lrc-names") {
             options.settings.lrcNaming = true;
-        } else if (arg == u"--unicode") {
+        } else if (option == u"--unicode") {
             options.settings.unicodeText = true;
-        } else if ((arg == u"--copies" || arg == u"--pause") && i + 1 < args.size()) {
-            const bool copies = arg == u"--copies";
-            const auto number = WholeNumberIn(arg, args[++i], copies ? 1 : 0,
-                                              copies ? library::kMaxCopies : kMaxPausePercent);
+        } else if (option == u"--copies" || option == u"--pause") {
+            const bool copies = option == u"--copies";
+            const std::optional<QString> value = arguments.Value();
+            const auto number = value ? WholeNumberIn(option, *value, copies ? 1 : 0,
+                                                      copies ? library::kMaxCopies : kMaxPausePercent)
+                                      : std::nullopt;
             if (!number) {
                 return std::nullopt;
             }
             (copies ? options.settings.copies : options.settings.pausePercent) = *number;
         } else {
-            std::fprintf(stderr, "echoloop-cli: unknown option \"%s\"\n", arg.toLocal8Bit().constData());
+            arguments.ReportUnknown();
             return std::nullopt;
         }
     }
+    options.files = arguments.Files();
     if (options.files.isEmpty()) {
         return std::nullopt;
     }

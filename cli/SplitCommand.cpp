@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 
+#include "cli/Arguments.h"
 #include "engine/decode/MediaDecoder.h"
 #include "engine/file/AtomicFile.h"
 #include "engine/file/FileSystemName.h"
@@ -43,11 +44,6 @@ struct SplitOptions {
     bool help = false;
 };
 
-// Shows a file name as the bytes it has on disk, so the name the user sees is the one to type.
-QByteArray Shown(const QString& path) {
-    return engine::FileSystemName(path);
-}
-
 bool ParseNoise(const QString& value, int& noiseLevel) {
     bool ok = false;
     noiseLevel = value.toInt(&ok);
@@ -67,34 +63,28 @@ bool ParseNoise(const QString& value, int& noiseLevel) {
 
 std::optional<SplitOptions> ParseArguments(const QStringList& args) {
     SplitOptions options;
-    bool onlyFiles = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (onlyFiles || !arg.startsWith(u'-') || arg == u"-") {
-            options.files.append(arg);
-        } else if (arg == u"--") {
-            onlyFiles = true;
-        } else if (arg == u"--help" || arg == u"-h") {
+    Arguments arguments(args);
+    while (arguments.NextOption()) {
+        const QString& option = arguments.Option();
+        if (option == u"--help" || option == u"-h") {
             options.help = true;
-        } else if (arg == u"--no-adapt") {
+        } else if (option == u"--no-adapt") {
             options.autoAdapt = false;
-        } else if (arg == u"--unicode") {
+        } else if (option == u"--unicode") {
             options.unicode = true;
-        } else if (arg == u"--force") {
+        } else if (option == u"--force") {
             options.force = true;
-        } else if (arg == u"--noise") {
-            if (i + 1 >= args.size()) {
-                std::fputs("echoloop-cli: --noise needs a value\n", stderr);
-                return std::nullopt;
-            }
-            if (!ParseNoise(args[++i], options.noiseLevel)) {
+        } else if (option == u"--noise") {
+            const std::optional<QString> value = arguments.Value();
+            if (!value || !ParseNoise(*value, options.noiseLevel)) {
                 return std::nullopt;
             }
         } else {
-            std::fprintf(stderr, "echoloop-cli: unknown option \"%s\"\n", Shown(arg).constData());
+            arguments.ReportUnknown();
             return std::nullopt;
         }
     }
+    options.files = arguments.Files();
     if (options.files.isEmpty() && !options.help) {
         return std::nullopt;
     }
