@@ -136,6 +136,7 @@ void CPreferenceDlg::ShowValues() {
         binding.box->setChecked(m_values.*binding.member);
     }
     m_speedStepEdit->setText(QString::number(m_values.speedStep));
+    m_boxes.front().box->setFocus();
 }
 
 void CPreferenceDlg::TakeValues() {

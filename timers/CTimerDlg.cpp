@@ -106,6 +106,7 @@ void CTimerDlg::ShowValues() {
         m_shutdownBox[i]->setChecked(m_timers.shutdown[i]);
     }
     m_runBox->setChecked(m_timers.run);
+    m_timeOn[0]->setFocus();
     for (int d = 0; d < 7; ++d) {
         m_restDayList->item(d)->setSelected(m_timers.restDay[d]);
     }
