@@ -25,8 +25,10 @@ struct ViewServices {
     IPrompts* prompts = nullptr;
     echoloop::engine::ISoundPlayer* sounds = nullptr;
     IFrameHost* frame = nullptr;
-    IViewTimers* timers = nullptr;    // null: real Qt timers
-    IDesktopShell* shell = nullptr;   // null: no folder is shown, no program started
+    IViewTimers* timers = nullptr;  // null: real Qt timers
+    IDesktopShell* shell = nullptr; // null: no folder is shown, no program started
+
+    // The daily timers.
     IPowerOff* power = nullptr;       // null: a sleep timer never switches the computer off
-    std::function<QDateTime()> clock; // local time for the daily timers; empty: the system's
+    std::function<QDateTime()> clock; // local time; empty: the system's
 };
