@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -85,6 +86,12 @@ CToolMangement::CToolMangement(ISettingsStore& settings, IPrompts& prompts, QWid
     m_list->setColumnWidth(0, kNameColumnWidth);
     m_list->setColumnWidth(1, kFileColumnWidth);
     connect(m_list, &QTreeWidget::itemClicked, this, [this] { OnRowClicked(); });
+    // Moving through the list with the keys picks a row as a click does.
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_showingRows) {
+            OnRowClicked();
+        }
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(edits);
@@ -113,6 +120,7 @@ bool CToolMangement::Run() {
 }
 
 void CToolMangement::ShowRows(int select) {
+    const QScopedValueRollback<bool> showing(m_showingRows, true);
     m_list->clear();
     for (const ToolEntry& row : m_tools.Rows()) {
         auto* item = new QTreeWidgetItem(m_list, {row.name, row.path});

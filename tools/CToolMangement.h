@@ -47,4 +47,5 @@ private:
     QLineEdit* m_toolFile;
     QLineEdit* m_toolName;
     QList<QPair<int, QPushButton*>> m_buttons;
+    bool m_showingRows = false; // the list is being refilled: its selection changes are not the learner's
 };

@@ -98,6 +98,9 @@ TEST_F(ToolsFixture, StoredToolsSitBetweenTheSeparatorsAndOpenEachTheirWay) {
     EXPECT_EQ(m_urls.size(), 2u);
     EXPECT_FALSE(m_frame->RunCommand(31004));
     EXPECT_EQ(m_started.size(), 1);
+    // Choosing the menu item runs the same command.
+    m_frame->Tools()->Items().at(0)->trigger();
+    EXPECT_EQ(m_started, (QStringList{program, program}));
 }
 
 TEST_F(ToolsFixture, AStoredCountAboveEightBuildsNothingAtStartAndTheDialogMendsItToEight) {
@@ -160,6 +163,12 @@ TEST_F(ToolsFixture, TheDialogAddsModifiesMovesAndDeletesAndOkStoresTheRows) {
         d.Button(kMoveUp)->click(); // already first: nothing changes
         EXPECT_EQ(Row(list, 0), "听力|/opt/listen");
         EXPECT_EQ(Row(list, 1), "a|/opt/a");
+
+        // Picking a row shows its texts in the edits.
+        list->clearSelection();
+        list->topLevelItem(2)->setSelected(true);
+        EXPECT_EQ(d.NameEdit()->text(), "c");
+        EXPECT_EQ(d.FileEdit()->text(), "/opt/c");
     };
     m_frame->RunCommand(Cmd::ManageTools);
 
