@@ -16,16 +16,20 @@
 #include <QToolBar>
 
 #include "app/CDlgStep.h"
+#include "app/CPreferenceDlg.h"
 #include "app/IFrameView.h"
 #include "app/IHotkeyService.h"
 #include "app/MenuTable.h"
 #include "app/PaneLabel.h"
+#include "app/QtDesktopShell.h"
 #include "app/ToolbarTable.h"
 #include "app/core/ShortcutDefaults.h"
 #include "engine/ISoundPlayer.h"
 #include "player/IPrompts.h"
 #include "player/core/CommandIds.h"
 #include "settings/ISettingsStore.h"
+#include "tools/CToolMangement.h"
+#include "tools/ToolsMenu.h"
 
 using echoloop::engine::ISoundPlayer;
 using echoloop::player::kPaneSizes;
@@ -53,7 +57,8 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
     : QMainWindow(parent), m_stepDlg(new CDlgStep(settings, this)), m_settings(settings), m_sounds(sounds),
       m_hotkeys(hotkeys), m_prompts(prompts),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
-      m_trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
+      m_trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }),
+      m_startProgram([](const QString& path) { return QtDesktopShell().StartProgram(path); }) {
     InitFrameResources();
     m_iconShown = QIcon(QStringLiteral(":/icons/app176.svg"));
     m_iconHidden = QIcon(QStringLiteral(":/icons/app178.svg"));
@@ -69,6 +74,7 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
     }
 
     BuildMenu();
+    BuildToolsMenu();
     BuildToolBar();
     BuildStatusBar();
     BuildShortcuts();
@@ -296,6 +302,8 @@ const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int id) {
         {Cmd::PartnerSite, [](CMainFrame& f) { f.OpenWebPage(QUrl(f.m_settings.Read(Keys::HelpPartner))); },
          nullptr},
         {Cmd::MoveSettings, [](CMainFrame& f) { f.RunMoveSettings(); }, nullptr},
+        {Cmd::Preferences, [](CMainFrame& f) { f.RunPreferences(); }, nullptr},
+        {Cmd::ManageTools, [](CMainFrame& f) { f.RunToolManagement(); }, nullptr},
         {Cmd::About, [](CMainFrame& f) { f.ShowAbout(); }, nullptr},
         {Cmd::Exit, [](CMainFrame& f) { f.close(); }, nullptr},
         {Cmd::ToggleToolBar, [](CMainFrame& f) { f.ToggleToolBar(); },
@@ -323,6 +331,9 @@ ICommandTarget::CommandUi CMainFrame::CommandState(int id) {
     }
     if (IsRecentFile(id)) {
         ui.enabled = id - Cmd::RecentFileFirst < m_recentFiles.size();
+        return ui;
+    }
+    if (m_toolsMenu && m_toolsMenu->Owns(id)) {
         return ui;
     }
     if (const FrameCommand* command = FindFrameCommand(id)) {
@@ -364,6 +375,10 @@ bool CMainFrame::Handle(int id) {
         OpenRecentFile(id);
         return true;
     }
+    if (m_toolsMenu && m_toolsMenu->Owns(id)) {
+        m_toolsMenu->Open(id); // a tool that cannot be opened fails silently
+        return true;
+    }
     if (const FrameCommand* command = FindFrameCommand(id)) {
         command->run(*this);
         return true;
@@ -391,6 +406,46 @@ void CMainFrame::OnWindowUpOrDown(int id) {
 
 void CMainFrame::RunMoveSettings() {
     m_stepDlg->Run(m_prompts);
+    if (m_view) {
+        m_view->ClearLabelEdit();
+    }
+}
+
+void CMainFrame::RunPreferences() {
+    CPreferenceDlg dialog(m_settings, this);
+    if (dialog.Run(m_prompts) && m_view) {
+        m_view->ApplyPreferences(dialog.Values());
+    }
+    if (m_view) {
+        m_view->ClearLabelEdit();
+    }
+}
+
+void CMainFrame::BuildToolsMenu() {
+    // The tools go between the two separators above "工具管理".
+    QAction* manage = m_actions.value(Cmd::ManageTools);
+    for (QAction* top : menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        const qsizetype at = menu ? menu->actions().indexOf(manage) : -1;
+        if (at <= 0) {
+            continue;
+        }
+        echoloop::tools::ToolsMenu::Openers openers{
+            [this](const QUrl& url) { return m_openUrl(url); },
+            [this](const QString& path) { return m_startProgram(path); }};
+        m_toolsMenu = new echoloop::tools::ToolsMenu(
+            m_settings, *menu, *menu->actions().at(at - 1), [this](int id) { RunCommand(id); },
+            std::move(openers), this);
+        m_toolsMenu->BuildAtStart();
+        return;
+    }
+}
+
+void CMainFrame::RunToolManagement() {
+    CToolMangement dialog(m_settings, m_prompts, this);
+    if (dialog.Run() && m_toolsMenu) {
+        m_toolsMenu->Rebuild();
+    }
     if (m_view) {
         m_view->ClearLabelEdit();
     }

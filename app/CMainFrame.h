@@ -22,6 +22,9 @@ class IPrompts;
 class IHotkeyService;
 class IFrameView;
 class CDlgStep;
+namespace echoloop::tools {
+class ToolsMenu;
+}
 namespace echoloop::app {
 class PaneLabel;
 }
@@ -53,6 +56,10 @@ public:
     void SetUrlOpener(std::function<bool(const QUrl&)> opener) { m_openUrl = std::move(opener); }
     /// Whether the desktop shows a system tray now; tests replace the platform's answer.
     void SetTrayProbe(std::function<bool()> probe) { m_trayAvailable = std::move(probe); }
+    /// Starts a tool that is a program (false: it could not start); tests replace it.
+    void SetProgramStarter(std::function<bool(const QString&)> start) { m_startProgram = std::move(start); }
+    /// The tool items of the tools menu.
+    echoloop::tools::ToolsMenu* Tools() const { return m_toolsMenu; }
 
     /// Runs command id as its menu item would; false when no target handles it. GUI thread.
     bool RunCommand(int id);
@@ -151,6 +158,9 @@ private:
     void ToggleToolBar();
     void ToggleStatusBar();
     void RunMoveSettings();
+    void RunPreferences();
+    void BuildToolsMenu();
+    void RunToolManagement();
     void OpenWebPage(const QUrl& url);
 
     ISettingsStore& m_settings;
@@ -160,6 +170,8 @@ private:
     IFrameView* m_view = nullptr;
     std::function<bool(const QUrl&)> m_openUrl;
     std::function<bool()> m_trayAvailable;
+    std::function<bool(const QString&)> m_startProgram;
+    echoloop::tools::ToolsMenu* m_toolsMenu = nullptr;
     bool m_noTrayTold = false;
     bool m_minimisedForTray = false; // in the tray mode, minimised for want of a tray
 

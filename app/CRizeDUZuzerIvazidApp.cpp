@@ -18,6 +18,7 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
 #include "settings/SettingsStore.h"
+#include "timers/LogindPowerOff.h"
 
 using echoloop::engine::EngineError;
 
@@ -118,6 +119,8 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     services.frame = m_frame.get();
     m_shell = std::make_unique<echoloop::app::QtDesktopShell>();
     services.shell = m_shell.get();
+    m_powerOff = std::make_unique<echoloop::timers::LogindPowerOff>();
+    services.power = m_powerOff.get();
     m_pView = new CRizeDUZuzerIvazidView(services, m_frame.get());
     m_pView->SetStartFile(m_startFile);
     m_bridge = std::make_unique<echoloop::app::ViewBridge>(*m_pView);

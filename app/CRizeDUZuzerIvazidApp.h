@@ -21,6 +21,7 @@ class ViewBridge;
 class UiTranslations;
 class QtDesktopShell;
 } // namespace echoloop::app
+class IPowerOff;
 
 // The application object: reads the command line, owns the settings store, the engine, the
 // prompts and the main frame with its view, and reports errors that escape a command handler.
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<QtPrompts> m_prompts;
     std::unique_ptr<IHotkeyService> m_hotkeys;
     std::unique_ptr<echoloop::app::QtDesktopShell> m_shell;
+    std::unique_ptr<IPowerOff> m_powerOff;
     std::unique_ptr<echoloop::app::ViewBridge> m_bridge;
     std::unique_ptr<CMainFrame> m_frame;
     bool m_reporting = false;

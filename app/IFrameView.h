@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "app/core/Preferences.h"
 #include "player/ICommandTarget.h"
 
 class QWidget;
@@ -29,4 +30,6 @@ public:
     virtual void CloseDictation() = 0;
     /// After a modal dialog the dictation list may open its in-place editor again.
     virtual void ClearLabelEdit() = 0;
+    /// The preferences dialog was confirmed: the view's working copies take the new values at once.
+    virtual void ApplyPreferences(const echoloop::app::Preferences& values) = 0;
 };

@@ -41,6 +41,19 @@ void ViewBridge::CloseDictation() {
     }
 }
 
+void ViewBridge::ApplyPreferences(const Preferences& values) {
+    m_view.m_autoJump = values.autoJump;
+    m_view.m_recordPrompt = values.recordPrompt;
+    m_view.m_autoAdapt = values.autoAdapt;
+    m_view.m_unicodeText = values.unicodeText;
+    m_view.m_globalSpeed = values.globalSpeed;
+    m_view.m_speedStep = values.speedStep;
+    m_view.m_rememberWindowStyle = values.rememberWindowStyle;
+    m_view.m_openLibraryFolder = values.openLibraryFolder;
+    m_view.m_closeSubtitleWithDictation = values.closeSubtitleWithDictation;
+    // Opening the favourites at start is read at the next start.
+}
+
 void ViewBridge::ClearLabelEdit() {
     m_view.m_labelEditActive = 0;
 }

@@ -23,6 +23,7 @@ public:
     bool DictationMode() const override;
     void CloseDictation() override;
     void ClearLabelEdit() override;
+    void ApplyPreferences(const Preferences& values) override;
 
 private:
     CRizeDUZuzerIvazidView& m_view;

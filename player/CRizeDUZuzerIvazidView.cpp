@@ -101,6 +101,7 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     }
     ResetPlayerState();
     ReadSettings();
+    CreateTimerDlg();
     // Children made after the view was shown stay hidden until told otherwise.
     m_display->show();
     m_progress->show();

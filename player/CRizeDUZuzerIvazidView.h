@@ -26,6 +26,7 @@ class QSlider;
 class CEditorCallback;
 class CIterateDialog;
 class CDialogSilence;
+class CTimerDlg;
 namespace echoloop::marks {
 struct MarkEdit;
 struct MarkEditContext;
@@ -162,6 +163,19 @@ public:
     // --- display style and zoom ---
     void OnVisualType(int type);
 
+    // --- daily timers ---
+    /// Builds m_timerDlg from the stored timers and today's weekday. Once, at the initial update.
+    void CreateTimerDlg();
+    void OnTimerSettings();
+    /// The run switch (30018): inverts it, writes TIMER1/RUN, beeps high for on, low for off.
+    void OnRunTimers();
+    /// Every 15 s after the title: pauses, shows the prompt, rings, and may power off.
+    void CheckDailyTimers();
+    /// The local time the daily timers go by.
+    QDateTime Now() const;
+    /// Whether the run switch of the daily timers is on.
+    bool TimersRunning() const;
+
     // ===== state (public so the feature folders' glue and the tests read it directly) =====
     // player
     int m_playState = echoloop::player::PlayState::Stopped;      // instance 1
@@ -253,6 +267,10 @@ public:
 
     // favourites and playlist: the dialog object carries the playlist for the view's whole life
     CCollectDlg m_collectDlg{this};
+
+    // daily timers
+    CTimerDlg* m_timerDlg = nullptr; // a child of the view, built at the initial update
+    bool m_shutdownToggle = true;    // shared by the three timers for the whole run
 
     bool m_opening = false;   // a file is decoding: commands, the tick and engine events wait
     bool m_exporting = false; // a sentence library is being written: commands wait

@@ -32,6 +32,7 @@ void CRizeDUZuzerIvazidView::OnTimer(int id) {
         if (!m_saying.isEmpty() && m_services.frame) {
             m_services.frame->SetTitle(m_saying);
         }
+        CheckDailyTimers();
         break;
     case ViewTimer::Tick:
         Tick();

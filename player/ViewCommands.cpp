@@ -73,6 +73,8 @@ const ViewCommand kViewCommands[] = {
      [](const View& v) { return v.m_lrcNaming == 1; }},
     {Cmd::DownloadToolSettings, [](View& v) { v.ChooseDownloadTool(); }, nullptr},
     {Cmd::DownloadSentenceLibrary, [](View& v) { v.OnDownloadLibrary(); }, nullptr},
+    {Cmd::TimerSettings, [](View& v) { v.OnTimerSettings(); }, nullptr},
+    {Cmd::RunTimers, [](View& v) { v.OnRunTimers(); }, [](const View& v) { return v.TimersRunning(); }},
 };
 
 const ViewCommand* FindViewCommand(int id) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+
+#include <QDateTime>
+
 class ISettingsStore;
 namespace echoloop::engine {
 class ISoundPlayer;
@@ -8,6 +12,7 @@ class IPrompts;
 class IFrameHost;
 class IDesktopShell;
 class IViewTimers;
+class IPowerOff;
 namespace echoloop::engine {
 class EngineContext;
 }
@@ -22,4 +27,8 @@ struct ViewServices {
     IFrameHost* frame = nullptr;
     IViewTimers* timers = nullptr;  // null: real Qt timers
     IDesktopShell* shell = nullptr; // null: no folder is shown, no program started
+
+    // The daily timers.
+    IPowerOff* power = nullptr;       // null: a sleep timer never switches the computer off
+    std::function<QDateTime()> clock; // local time; empty: the system's
 };

@@ -66,7 +66,7 @@ TEST_F(FrameFixture, ItemsShowTheirStateBeforeAnyMenuIsOpened) {
     m_view.checked = {Cmd::RepeatMode};
     MakeFrame();
     // Keys of commands not built yet do nothing visibly: their actions are disabled.
-    for (int id : {Cmd::Dictation, Cmd::TimerSettings, Cmd::RunTimers}) {
+    for (int id : Cmd::kNotBuiltYet) {
         EXPECT_FALSE(m_frame->CommandAction(id)->isEnabled()) << id;
     }
     EXPECT_TRUE(m_frame->CommandAction(Cmd::RepeatMode)->isChecked());

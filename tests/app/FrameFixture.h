@@ -65,6 +65,10 @@ public:
     bool DictationMode() const override { return dictation; }
     void CloseDictation() override { dictation = false; }
     void ClearLabelEdit() override { ++labelEditClears; }
+    void ApplyPreferences(const echoloop::app::Preferences& values) override {
+        preferences.push_back(values);
+    }
+    std::vector<echoloop::app::Preferences> preferences;
 };
 
 // A frame on the offscreen platform with a temp settings file and fakes around it.

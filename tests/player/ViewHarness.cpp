@@ -35,6 +35,8 @@ void ViewHarness::Start() {
     services.frame = &frame;
     services.timers = &timers;
     services.shell = &shell;
+    services.power = &power;
+    services.clock = [this] { return now; };
     view = std::make_unique<CRizeDUZuzerIvazidView>(services);
     view->resize(772, 280);
     view->OnInitialUpdate();

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -52,6 +53,9 @@ public:
     ManualTimers timers;
     CountingSounds sounds;
     RecordingShell shell;
+    CountingPowerOff power;
+    /// The view's local time; a Monday morning unless a test moves it.
+    QDateTime now{QDate(2026, 12, 14), QTime(9, 0)};
     std::unique_ptr<CRizeDUZuzerIvazidView> view;
 
 private:

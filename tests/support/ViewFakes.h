@@ -13,6 +13,7 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/IViewTimers.h"
+#include "timers/IPowerOff.h"
 
 // Stand-ins for what the view and the frame take from the window and the desktop. Header-only:
 // the view's tests, the frame's tests and the audio-path tests share them.
@@ -121,6 +122,13 @@ public:
     QStringList folders;
     QStringList programs;
     bool startSucceeds = true;
+};
+
+// Counts the power-off requests of the sleep timers; nothing is ever switched off.
+class CountingPowerOff : public IPowerOff {
+public:
+    void PowerOff() override { ++requests; }
+    int requests = 0;
 };
 
 } // namespace echoloop::test
