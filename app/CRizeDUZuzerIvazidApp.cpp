@@ -7,7 +7,6 @@
 #include <QMessageBox>
 
 #include "app/CMainFrame.h"
-#include "app/NullHotkeyService.h"
 #include "app/QtDesktopShell.h"
 #include "app/QtPrompts.h"
 #include "app/UiTranslations.h"
@@ -18,6 +17,7 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyServices.h"
 
 using echoloop::engine::EngineError;
 
@@ -105,7 +105,7 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     m_engine =
         std::make_unique<echoloop::engine::EngineContext>(echoloop::engine::CreateDefaultAudioDevice());
     m_prompts = std::make_unique<QtPrompts>();
-    m_hotkeys = std::make_unique<echoloop::app::NullHotkeyService>();
+    m_hotkeys = echoloop::shortcuts::CreateHotkeyService();
     m_frame = std::make_unique<CMainFrame>(*m_settings, m_engine->Sounds(), *m_hotkeys, *m_prompts);
     m_prompts->SetParent(m_frame.get());
     setWindowIcon(m_frame->windowIcon());
