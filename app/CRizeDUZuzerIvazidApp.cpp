@@ -17,7 +17,9 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
 #include "settings/SettingsStore.h"
+#include "player/core/StatusPanes.h"
 #include "shortcuts/HotkeyServices.h"
+#include "shortcuts/MprisPlayer.h"
 
 using echoloop::engine::EngineError;
 
@@ -35,7 +37,9 @@ CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplicat
 }
 
 CRizeDUZuzerIvazidApp::~CRizeDUZuzerIvazidApp() {
-    // The view goes with the frame, before the engine it plays through.
+    // The view goes with the frame, before the engine it plays through; the media controls that
+    // read the view go first.
+    m_mpris.reset();
     m_frame.reset();
     m_bridge.reset();
     m_engine.reset();
@@ -126,6 +130,17 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
 
     m_frame->ShowWithPlacement();
     m_pView->OnInitialUpdate();
+
+    // Without a session bus the player runs on without media controls, and says nothing.
+    echoloop::shortcuts::MprisPlayer::Hooks hooks;
+    hooks.snapshot = [this] {
+        return echoloop::shortcuts::SnapshotOf(*m_pView,
+                                               m_frame->PaneText(echoloop::player::StatusPane::PlayStatus));
+    };
+    hooks.run = [this](int command) { m_frame->RunCommand(command); };
+    hooks.raise = [this] { m_frame->OnTrayLeftButton(); };
+    m_mpris = std::make_unique<echoloop::shortcuts::MprisPlayer>(std::move(hooks));
+    m_mpris->Start();
     return -1;
 }
 
