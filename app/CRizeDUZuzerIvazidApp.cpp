@@ -16,8 +16,8 @@
 #include "engine/file/FileSystemName.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
-#include "settings/SettingsStore.h"
 #include "player/core/StatusPanes.h"
+#include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyServices.h"
 #include "shortcuts/MprisPlayer.h"
 

@@ -1,5 +1,8 @@
 #include "shortcuts/AccelDialogWindow.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -121,6 +124,18 @@ AccelDialogWindow::AccelDialogWindow(QWidget* parent) : QDialog(parent) {
     addColumn(std::begin(kLeftColumn), std::end(kLeftColumn), 0);
     grid->setColumnMinimumWidth(3, 12);
     addColumn(std::begin(kRightColumn), std::end(kRightColumn), 4);
+    // Tab walks the fields as they stand, down the left column and then the right one.
+    QWidget* previous = nullptr;
+    for (const auto& column : {std::vector<int>(std::begin(kLeftColumn), std::end(kLeftColumn)),
+                               std::vector<int>(std::begin(kRightColumn), std::end(kRightColumn))}) {
+        for (int i : column) {
+            if (previous) {
+                setTabOrder(previous, m_fields[i]);
+            }
+            previous = m_fields[i];
+        }
+    }
+    m_fields[kLeftColumn[0]]->setFocus();
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(5, 1);
 

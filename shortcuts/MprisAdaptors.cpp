@@ -10,7 +10,8 @@ void MprisRootAdaptor::Raise() {
     m_player.Raise();
 }
 
-MprisPlayerAdaptor::MprisPlayerAdaptor(MprisPlayer& player) : QDBusAbstractAdaptor(&player), m_player(player) {}
+MprisPlayerAdaptor::MprisPlayerAdaptor(MprisPlayer& player)
+    : QDBusAbstractAdaptor(&player), m_player(player) {}
 
 QString MprisPlayerAdaptor::PlaybackStatus() const {
     return PlaybackStatusText(m_player.Snapshot().status);

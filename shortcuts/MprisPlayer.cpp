@@ -62,8 +62,9 @@ bool MprisPlayer::Start() {
     // A second running player takes a name of its own, as the MPRIS convention allows.
     const QString own = kServiceName + QStringLiteral(".instance%1").arg(QCoreApplication::applicationPid());
     for (const QString& name : {kServiceName, own}) {
-        if (bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
-                                             QDBusConnectionInterface::DontAllowReplacement)
+        if (bus.interface()
+                ->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                  QDBusConnectionInterface::DontAllowReplacement)
                 .value() == QDBusConnectionInterface::ServiceRegistered) {
             m_serviceName = name;
             break;
@@ -132,8 +133,8 @@ void MprisPlayer::Poll() {
             changed.insert(QString::fromLatin1(name), m_snapshot.fileLoaded);
         }
     }
-    QDBusMessage signal = QDBusMessage::createSignal(kObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                     QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        kObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"));
     signal << kPlayerInterface << changed << QStringList();
     QDBusConnection::sessionBus().send(signal);
 }

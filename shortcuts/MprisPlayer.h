@@ -43,7 +43,7 @@ public:
     ~MprisPlayer() override;
 
     /// Takes the bus name (a second instance appends ".instance<pid>") and publishes the player.
-    /// False, and nothing said, when there is no session bus. 
+    /// False, and nothing said, when there is no session bus.
     bool Start();
     /// The bus name taken, empty before Start or without a bus.
     const QString& ServiceName() const { return m_serviceName; }

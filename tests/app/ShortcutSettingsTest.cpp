@@ -8,6 +8,7 @@
 #include "player/core/CommandIds.h"
 #include "shortcuts/AccelDialogWindow.h"
 #include "shortcuts/CMyHotKeyCtrl.h"
+#include "shortcuts/PortalHotkeyService.h"
 #include "shortcuts/core/AccelTable.h"
 #include "shortcuts/core/VirtualKeys.h"
 #include "tests/app/FrameFixture.h"
@@ -208,6 +209,24 @@ TEST(AccelDialogWindow, EnterConfirmsUnlessAKeyFieldHasTheFocus) {
     Type(window.InsertMarkBox(), Qt::Key_Return);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PortalTrigger, ModifiersThenTheKeysName) {
+    const std::pair<HotKeyBinding, const char*> cases[] = {
+        {{0, 0xDC}, "backslash"},
+        {{kHotControl | kHotShift, 0x41}, "CTRL+SHIFT+a"},
+        {{kHotAlt, 0x74}, "ALT+F5"},
+        {{0, 0xBB}, "equal"},
+        {{kHotControl, 0x6A}, ""}, // a key without a portal name: the desktop asks
+        {{0, 0}, ""},
+    };
+    for (const auto& [binding, trigger] : cases) {
+        EXPECT_EQ(PortalTrigger(binding), QString::fromLatin1(trigger)) << trigger;
+    }
 }
 
 } // namespace

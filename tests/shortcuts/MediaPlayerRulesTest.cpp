@@ -35,10 +35,10 @@ TEST(CommandForMediaRequest, PlayAndPauseOnlyMoveTheRightWay) {
         int command;
     };
     const Case cases[] = {
-        {R::Play, S::Stopped, 30000},      {R::Play, S::Paused, 30000},   {R::Play, S::Playing, 0},
-        {R::Pause, S::Playing, 30000},     {R::Pause, S::Paused, 0},      {R::Pause, S::Stopped, 0},
-        {R::PlayPause, S::Stopped, 30000}, {R::PlayPause, S::Playing, 30000},
-        {R::Stop, S::Playing, 30009},      {R::Next, S::Paused, 30001},   {R::Previous, S::Stopped, 30002},
+        {R::Play, S::Stopped, 30000},      {R::Play, S::Paused, 30000},       {R::Play, S::Playing, 0},
+        {R::Pause, S::Playing, 30000},     {R::Pause, S::Paused, 0},          {R::Pause, S::Stopped, 0},
+        {R::PlayPause, S::Stopped, 30000}, {R::PlayPause, S::Playing, 30000}, {R::Stop, S::Playing, 30009},
+        {R::Next, S::Paused, 30001},       {R::Previous, S::Stopped, 30002},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CommandForMediaRequest(c.request, c.status), c.command)
