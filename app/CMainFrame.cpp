@@ -258,14 +258,18 @@ void CMainFrame::UpdateMenuKeyTexts() {
 }
 
 void CMainFrame::RunShortcutSettings() {
+    // A grabbed key would never reach the key fields: the hotkeys rest while the dialog is open.
+    if (m_hotKeysEnabled) {
+        m_accelDlg.UnregisterHotKeys(m_hotkeys);
+    }
     if (m_accelDlg.DoModal(m_prompts, this)) {
         BuildShortcuts();
         UpdateMenuKeyTexts();
-        if (m_hotKeysEnabled) {
-            m_accelDlg.RegisterHotKeys(m_hotkeys);
-        } else {
-            m_accelDlg.UnregisterHotKeys(m_hotkeys);
-        }
+    }
+    if (m_hotKeysEnabled) {
+        m_accelDlg.RegisterHotKeys(m_hotkeys);
+    } else {
+        m_accelDlg.UnregisterHotKeys(m_hotkeys);
     }
     if (m_view) {
         m_view->ClearLabelEdit();

@@ -158,7 +158,13 @@ TEST_F(ShortcutSettings, UncheckingTheInsertMarkBoxReleasesItsHotkeyAtOnce) {
     EXPECT_EQ(m_hotkeys.registered.count(5), 0u);
     EXPECT_EQ(m_hotkeys.registered[0], (HotKeyBinding{kHotControl | kHotAlt, 0x50}));
     EXPECT_EQ(m_hotkeys.registered.size(), 5u);
+    // While the dialog is open the grabs rest, so the keys reach its fields; cancel brings them back.
+    m_prompts.dialogAnswer = false;
+    m_prompts.onDialog = [this](QWidget&) { EXPECT_TRUE(m_hotkeys.registered.empty()); };
+    m_frame->RunCommand(Cmd::ShortcutSettings);
+    EXPECT_EQ(m_hotkeys.registered.size(), 5u);
     // With the hotkeys off, confirming the dialog leaves them off.
+    m_prompts.dialogAnswer = true;
     m_frame->RunCommand(Cmd::HotKeysAllowed);
     m_frame->RunCommand(Cmd::ShortcutSettings);
     EXPECT_TRUE(m_hotkeys.registered.empty());
