@@ -18,16 +18,16 @@
 #include "app/CDlgStep.h"
 #include "app/CPreferenceDlg.h"
 #include "app/IFrameView.h"
-#include "app/IHotkeyService.h"
 #include "app/MenuTable.h"
 #include "app/PaneLabel.h"
 #include "app/QtDesktopShell.h"
 #include "app/ToolbarTable.h"
-#include "app/core/ShortcutDefaults.h"
 #include "engine/ISoundPlayer.h"
 #include "player/IPrompts.h"
 #include "player/core/CommandIds.h"
 #include "settings/ISettingsStore.h"
+#include "shortcuts/IHotkeyService.h"
+#include "shortcuts/core/VirtualKeys.h"
 #include "tools/CToolMangement.h"
 #include "tools/ToolsMenu.h"
 
@@ -54,8 +54,8 @@ static void InitFrameResources() {
 
 CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeyService& hotkeys,
                        IPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent), m_stepDlg(new CDlgStep(settings, this)), m_settings(settings), m_sounds(sounds),
-      m_hotkeys(hotkeys), m_prompts(prompts),
+    : QMainWindow(parent), m_stepDlg(new CDlgStep(settings, this)), m_accelDlg(settings),
+      m_settings(settings), m_sounds(sounds), m_hotkeys(hotkeys), m_prompts(prompts),
       m_openUrl([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       m_trayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }),
       m_startProgram([](const QString& path) { return QtDesktopShell().StartProgram(path); }) {
@@ -78,6 +78,11 @@ CMainFrame::CMainFrame(ISettingsStore& settings, ISoundPlayer& sounds, IHotkeySe
     BuildToolBar();
     BuildStatusBar();
     BuildShortcuts();
+    // With the defaults the menu texts already show the default keys.
+    if (!m_accelDlg.m_defaultsInUse) {
+        UpdateMenuKeyTexts();
+    }
+    m_hotkeys.SetActivated([this](int id) { OnHotKey(id); });
 
     m_miniWindow = new QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                             Qt::WindowTitleHint);
@@ -250,25 +255,53 @@ void CMainFrame::ShowStatusMessage(const QString& text) {
 }
 
 void CMainFrame::BuildShortcuts() {
-    for (const ShortcutDefault& entry : DefaultShortcuts()) {
+    const auto inForce = echoloop::shortcuts::AccelEntriesInForce(m_accelDlg);
+    for (int i = 0; i < echoloop::shortcuts::kShortcutRecordCount; ++i) {
+        const echoloop::shortcuts::AccelEntry& accel = m_accelDlg.m_accel[i];
+        const echoloop::shortcuts::ShortcutRecord key = echoloop::shortcuts::KeyOfAccel(accel);
         // Tray display has no menu item; its action lives on the window alone.
-        QAction* action = EnsureAction(entry.command, CommandTooltip(entry.command));
-        action->setShortcut(QKeySequence(QtKeyCombination(entry.vk, entry.modifiers)));
+        QAction* action = EnsureAction(accel.cmd, CommandTooltip(accel.cmd));
+        action->setShortcut(inForce[i]
+                                ? QKeySequence(echoloop::shortcuts::QtKeyCombination(key.vk, key.modifiers))
+                                : QKeySequence());
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
 }
 
-void CMainFrame::SetCommandShortcut(int id, const QKeySequence& key, const QString& keyText) {
-    QAction* action = m_actions.value(id);
-    if (!action) {
-        return;
+void CMainFrame::UpdateMenuKeyTexts() {
+    for (int i = 0; i < echoloop::shortcuts::kShortcutRecordCount; ++i) {
+        const int id = echoloop::shortcuts::kFirstShortcutCommand + i;
+        QAction* action = m_actions.value(id);
+        if (id == Cmd::TrayDisplay || !action) {
+            continue; // not in the menu
+        }
+        action->setText(echoloop::shortcuts::MenuTextWithKey(action->text(), m_accelDlg.m_keyText[i]));
     }
-    action->setShortcut(key);
-    const QString text = action->text();
-    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    if (tab >= 0) {
-        action->setText(text.left(tab + 1) + keyText);
+}
+
+void CMainFrame::RunShortcutSettings() {
+    // A grabbed key would never reach the key fields: the hotkeys rest while the dialog is open.
+    if (m_hotKeysEnabled) {
+        m_accelDlg.UnregisterHotKeys(m_hotkeys);
+    }
+    if (m_accelDlg.DoModal(m_prompts, this)) {
+        BuildShortcuts();
+        UpdateMenuKeyTexts();
+    }
+    if (m_hotKeysEnabled) {
+        m_accelDlg.RegisterHotKeys(m_hotkeys);
+    } else {
+        m_accelDlg.UnregisterHotKeys(m_hotkeys);
+    }
+    if (m_view) {
+        m_view->ClearLabelEdit();
+    }
+}
+
+void CMainFrame::OnHotKey(int id) {
+    if (const int command = echoloop::shortcuts::HotKeyCommand(id)) {
+        RunCommand(command);
     }
 }
 
@@ -304,6 +337,7 @@ const CMainFrame::FrameCommand* CMainFrame::FindFrameCommand(int id) {
         {Cmd::MoveSettings, [](CMainFrame& f) { f.RunMoveSettings(); }, nullptr},
         {Cmd::Preferences, [](CMainFrame& f) { f.RunPreferences(); }, nullptr},
         {Cmd::ManageTools, [](CMainFrame& f) { f.RunToolManagement(); }, nullptr},
+        {Cmd::ShortcutSettings, [](CMainFrame& f) { f.RunShortcutSettings(); }, nullptr},
         {Cmd::About, [](CMainFrame& f) { f.ShowAbout(); }, nullptr},
         {Cmd::Exit, [](CMainFrame& f) { f.close(); }, nullptr},
         {Cmd::ToggleToolBar, [](CMainFrame& f) { f.ToggleToolBar(); },
@@ -543,7 +577,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     m_idleTimer->stop();
     m_trayIcon->hide();
     if (m_hotKeysEnabled) {
-        m_hotkeys.UnregisterHotKeys();
+        m_accelDlg.UnregisterHotKeys(m_hotkeys);
     }
     WritePlacement();
     if (m_view) {

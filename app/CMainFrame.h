@@ -13,6 +13,7 @@
 #include "player/ICommandTarget.h"
 #include "player/IFrameHost.h"
 #include "player/core/StatusPanes.h"
+#include "shortcuts/CAccelDlg.h"
 
 class ISettingsStore;
 namespace echoloop::engine {
@@ -68,8 +69,6 @@ public:
     ICommandTarget::CommandUi CommandState(int id);
     /// The action of command id (menu, toolbar or shortcut), null when it has none.
     QAction* CommandAction(int id) const;
-    /// Binds key to command id and shows keyText after the tab of its menu item.
-    void SetCommandShortcut(int id, const QKeySequence& key, const QString& keyText);
     /// The recent-file list, newest first.
     const QStringList& RecentFiles() const { return m_recentFiles; }
     QToolBar* ToolBar() const { return m_wndToolBar; }
@@ -99,6 +98,7 @@ public:
     bool m_trayIconAdded = false;
     bool m_savedPlaylistActive = false;
     CDlgStep* m_stepDlg;
+    CAccelDlg m_accelDlg; // the shortcut table, loaded with the frame
 
     /// The tray icon's left button (restore) and right button (hide to the tray).
     void OnTrayLeftButton();
@@ -117,7 +117,13 @@ private:
     void BuildMenu();
     void BuildToolBar();
     void BuildStatusBar();
+    /// The 25 commands' window shortcuts from the shortcut table ("the accelerator table").
     void BuildShortcuts();
+    /// The key texts of the shortcut table after the tabs of the menu items.
+    void UpdateMenuKeyTexts();
+    void RunShortcutSettings();
+    /// A global hotkey was pressed: its command runs as from the menu.
+    void OnHotKey(int id);
     QAction* EnsureAction(int id, const QString& text);
     void RebuildRecentMenu();
     /// Sets every action's enabled and checked state from CommandState.
@@ -173,6 +179,7 @@ private:
     std::function<bool(const QString&)> m_startProgram;
     echoloop::tools::ToolsMenu* m_toolsMenu = nullptr;
     bool m_noTrayTold = false;
+    bool m_noHotKeysTold = false;
     bool m_minimisedForTray = false; // in the tray mode, minimised for want of a tray
 
     QHash<int, QAction*> m_actions;

@@ -13,12 +13,12 @@
 #include "app/CDlgStep.h"
 #include "app/CMainFrame.h"
 #include "app/IFrameView.h"
-#include "app/IHotkeyService.h"
 #include "app/core/SplitBand.h"
 #include "app/core/WindowPlacement.h"
 #include "engine/ISoundPlayer.h"
 #include "player/IPrompts.h"
 #include "settings/ISettingsStore.h"
+#include "shortcuts/IHotkeyService.h"
 
 using namespace echoloop::app;
 
@@ -60,9 +60,15 @@ void CMainFrame::CentreOnScreen() {
 
 void CMainFrame::SetHotKeys(bool on) {
     if (on) {
-        m_hotkeys.RegisterHotKeys();
+        m_accelDlg.RegisterHotKeys(m_hotkeys);
+        // Where the desktop grabs no keys for us, say so once rather than seem to work.
+        const QString unavailable = m_hotkeys.Unavailable();
+        if (!unavailable.isEmpty() && !m_noHotKeysTold) {
+            m_noHotKeysTold = true;
+            statusBar()->showMessage(unavailable, kNoTrayMessageMs);
+        }
     } else {
-        m_hotkeys.UnregisterHotKeys();
+        m_accelDlg.UnregisterHotKeys(m_hotkeys);
     }
     m_hotKeysEnabled = on;
 }

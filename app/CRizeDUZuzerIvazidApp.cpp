@@ -7,7 +7,6 @@
 #include <QMessageBox>
 
 #include "app/CMainFrame.h"
-#include "app/NullHotkeyService.h"
 #include "app/QtDesktopShell.h"
 #include "app/QtPrompts.h"
 #include "app/UiTranslations.h"
@@ -17,7 +16,10 @@
 #include "engine/file/FileSystemName.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
+#include "player/core/StatusPanes.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/HotkeyServices.h"
+#include "shortcuts/MprisPlayer.h"
 #include "timers/LogindPowerOff.h"
 
 using echoloop::engine::EngineError;
@@ -36,7 +38,9 @@ CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplicat
 }
 
 CRizeDUZuzerIvazidApp::~CRizeDUZuzerIvazidApp() {
-    // The view goes with the frame, before the engine it plays through.
+    // The view goes with the frame, before the engine it plays through; the media controls that
+    // read the view go first.
+    m_mpris.reset();
     m_frame.reset();
     m_bridge.reset();
     m_engine.reset();
@@ -106,7 +110,7 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     m_engine =
         std::make_unique<echoloop::engine::EngineContext>(echoloop::engine::CreateDefaultAudioDevice());
     m_prompts = std::make_unique<QtPrompts>();
-    m_hotkeys = std::make_unique<echoloop::app::NullHotkeyService>();
+    m_hotkeys = echoloop::shortcuts::CreateHotkeyService();
     m_frame = std::make_unique<CMainFrame>(*m_settings, m_engine->Sounds(), *m_hotkeys, *m_prompts);
     m_prompts->SetParent(m_frame.get());
     setWindowIcon(m_frame->windowIcon());
@@ -129,6 +133,17 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
 
     m_frame->ShowWithPlacement();
     m_pView->OnInitialUpdate();
+
+    // Without a session bus the player runs on without media controls, and says nothing.
+    echoloop::shortcuts::MprisPlayer::Hooks hooks;
+    hooks.snapshot = [this] {
+        return echoloop::shortcuts::SnapshotOf(*m_pView,
+                                               m_frame->PaneText(echoloop::player::StatusPane::PlayStatus));
+    };
+    hooks.run = [this](int command) { m_frame->RunCommand(command); };
+    hooks.raise = [this] { m_frame->OnTrayLeftButton(); };
+    m_mpris = std::make_unique<echoloop::shortcuts::MprisPlayer>(std::move(hooks));
+    m_mpris->Start();
     return -1;
 }
 

@@ -16,6 +16,9 @@ class IHotkeyService;
 namespace echoloop::engine {
 class EngineContext;
 }
+namespace echoloop::shortcuts {
+class MprisPlayer;
+}
 namespace echoloop::app {
 class ViewBridge;
 class UiTranslations;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<IPowerOff> m_powerOff;
     std::unique_ptr<echoloop::app::ViewBridge> m_bridge;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<echoloop::shortcuts::MprisPlayer> m_mpris; // media keys and desktop media controls
     bool m_reporting = false;
     // The arguments Qt left, by their bytes: a file name that is not UTF-8 must still open.
     QStringList m_arguments;

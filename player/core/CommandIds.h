@@ -80,7 +80,7 @@ inline constexpr int ToggleStatusBar = 59393;
 // built yet: shown disabled from the start, so their keys do nothing visibly rather than
 // silently. The work that builds one removes it from here (a test insists).
 inline constexpr int kNotBuiltYet[] = {
-    SubtitleBar, FavouriteSaying,  Dictation,          ShortcutSettings, SubtitleFont,
+    SubtitleBar, FavouriteSaying,  Dictation,          SubtitleFont,
     EditorFont,  EditorBackground, SubtitleBackground, DefaultColours,
 };
 

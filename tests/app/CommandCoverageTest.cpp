@@ -4,9 +4,9 @@
 
 #include "app/MenuTable.h"
 #include "app/ToolbarTable.h"
-#include "app/core/ShortcutDefaults.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/core/CommandIds.h"
+#include "shortcuts/core/AccelTable.h"
 #include "tests/app/FrameFixture.h"
 
 using echoloop::test::FrameFixture;
@@ -30,8 +30,8 @@ std::set<int> OfferedCommands() {
             ids.insert(button.id);
         }
     }
-    for (const echoloop::app::ShortcutDefault& shortcut : echoloop::app::DefaultShortcuts()) {
-        ids.insert(shortcut.command);
+    for (int i = 0; i < echoloop::shortcuts::kShortcutRecordCount; ++i) {
+        ids.insert(echoloop::shortcuts::kFirstShortcutCommand + i);
     }
     return ids;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/IFrameView.h"
-#include "app/NullHotkeyService.h"
 #include "settings/SettingsStore.h"
+#include "shortcuts/IHotkeyService.h"
 #include "tests/support/ViewFakes.h"
 
 namespace echoloop::test {
@@ -71,6 +72,23 @@ public:
     std::vector<echoloop::app::Preferences> preferences;
 };
 
+// Global hotkeys that remember what is registered; a test presses one through activated.
+class RecordingHotkeys : public IHotkeyService {
+public:
+    std::map<int, echoloop::shortcuts::HotKeyBinding> registered;
+    std::function<void(int)> activated;
+    QString unavailable;
+
+    void Register(int id, const echoloop::shortcuts::HotKeyBinding& binding) override {
+        registered[id] = binding;
+    }
+    void Unregister(int id) override { registered.erase(id); }
+    void SetActivated(std::function<void(int)> fn) override { activated = std::move(fn); }
+    QString Unavailable() const override { return unavailable; }
+    /// Whether any hotkey is registered.
+    bool Registered() const { return !registered.empty(); }
+};
+
 // A frame on the offscreen platform with a temp settings file and fakes around it.
 class FrameFixture : public ::testing::Test {
 protected:
@@ -87,7 +105,7 @@ protected:
     std::unique_ptr<SettingsStore> m_settings;
     CountingSounds m_sounds;
     ScriptedPrompts m_prompts;
-    echoloop::app::NullHotkeyService m_hotkeys;
+    RecordingHotkeys m_hotkeys;
     FakeView m_view;
     std::vector<QUrl> m_urls;
     bool m_urlOpens = true;      // what the desktop's handler answers

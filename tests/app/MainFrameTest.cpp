@@ -446,9 +446,6 @@ TEST_F(FrameFixture, ShortcutsAreTheDefaultKeysOnTheWindow) {
         EXPECT_EQ(action->shortcut(), key) << id;
         EXPECT_TRUE(m_frame->actions().contains(action)) << id;
     }
-    m_frame->SetCommandShortcut(Cmd::OpenFile, QKeySequence(Qt::Key_F3), QStringLiteral("F3"));
-    EXPECT_EQ(m_frame->CommandAction(Cmd::OpenFile)->text(), QStringLiteral("打开\tF3"));
-    EXPECT_EQ(m_frame->CommandAction(Cmd::OpenFile)->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
 TEST_F(FrameFixture, ToolbarAndStatusBarCanBeHidden) {

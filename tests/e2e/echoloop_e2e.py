@@ -10,8 +10,9 @@ import pyatspi
 
 
 class Session:
-    def __init__(self, program, args=(), settings=None):
+    def __init__(self, program, args=(), settings=None, real_audio=False):
         self.program = program
+        self.real_audio = real_audio  # play through the default device (a test's private server)
         self.args = list(args)
         self.home = tempfile.mkdtemp(prefix='echoloop-e2e-')
         self.config = os.path.join(self.home, 'config')
@@ -40,7 +41,11 @@ class Session:
             time.sleep(0.1)
         self.env = dict(os.environ, DISPLAY=':%d' % display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
                         QT_ACCESSIBILITY='1', XDG_CONFIG_HOME=self.config,
-                        XDG_CACHE_HOME=os.path.join(self.home, 'cache'), ECHOLOOP_AUDIO='null')
+                        XDG_CACHE_HOME=os.path.join(self.home, 'cache'))
+        if not self.real_audio:
+            self.env['ECHOLOOP_AUDIO'] = 'null'
+        else:
+            self.env.pop('ECHOLOOP_AUDIO', None)
         for name in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
             self.env.pop(name, None)
         os.environ['DISPLAY'] = self.env['DISPLAY']

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include "shortcuts/IHotkeyService.h"
+
+class QDBusObjectPath;
+
+namespace echoloop::shortcuts {
+
+// Global hotkeys on Wayland through the desktop portal's GlobalShortcuts interface: one session
+// for the run, the seven hotkeys bound in it with their keys as the preferred triggers (the
+// desktop has the last word and may ask the user). The portal cannot unbind a single shortcut, so
+// a released hotkey stays bound but its activations are ignored. GUI thread.
+class PortalHotkeyService : public QObject, public IHotkeyService {
+    Q_OBJECT
+
+public:
+    /// The service when the session bus offers the portal's global shortcuts; null otherwise.
+    static std::unique_ptr<PortalHotkeyService> Create();
+
+    void Register(int id, const HotKeyBinding& binding) override;
+    void Unregister(int id) override;
+    void SetActivated(std::function<void(int)> activated) override { m_activated = std::move(activated); }
+    QString Unavailable() const override { return {}; }
+
+private slots:
+    void OnSessionCreated(uint response, const QVariantMap& results);
+    void OnBound(uint response, const QVariantMap& results);
+    void OnActivated(const QDBusObjectPath& session, const QString& shortcut, qulonglong timestamp,
+                     const QVariantMap& options);
+
+private:
+    PortalHotkeyService() = default;
+    /// The request object a call with token will answer on, so its Response is heard from the start.
+    QString RequestPath(const QString& token) const;
+    void CreateSession();
+    void Bind();
+
+    QString m_session; // empty until the portal made it
+    bool m_creating = false;
+    std::map<int, HotKeyBinding> m_bindings;
+    std::set<int> m_active;
+    int m_nextToken = 0;
+    std::function<void(int)> m_activated;
+};
+
+/// The portal's trigger text for a key ("CTRL+SHIFT+a"); empty when the key has no name there.
+QString PortalTrigger(const HotKeyBinding& binding);
+
+} // namespace echoloop::shortcuts

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "shortcuts/core/ShortcutRecords.h"
+
+namespace echoloop::shortcuts {
+
+// The 25 commands with a key of their own are Cmd::PlayPause + i for entry i; seven of them can
+// also be global hotkeys, which reach the program whichever window has the focus.
+
+/// One accelerator: flags (virtual key 0x01, Shift 0x04, Ctrl 0x08, Alt 0x10), the virtual-key
+/// code and the command it runs.
+struct AccelEntry {
+    uint8_t flags = 0;
+    uint16_t key = 0;
+    uint16_t cmd = 0;
+    bool operator==(const AccelEntry&) const = default;
+};
+inline constexpr uint8_t kAccelVirtKey = 0x01;
+inline constexpr uint8_t kAccelShift = 0x04;
+inline constexpr uint8_t kAccelControl = 0x08;
+inline constexpr uint8_t kAccelAlt = 0x10;
+
+/// One global hotkey: modifiers (Alt 1, Ctrl 2, Shift 4) and the virtual-key code.
+struct HotKeyBinding {
+    uint32_t modifiers = 0;
+    uint32_t vk = 0;
+    bool operator==(const HotKeyBinding&) const = default;
+};
+inline constexpr uint32_t kHotAlt = 1;
+inline constexpr uint32_t kHotControl = 2;
+inline constexpr uint32_t kHotShift = 4;
+
+inline constexpr int kHotKeyCount = 7;
+inline constexpr int kFirstShortcutCommand = 30000;
+inline constexpr int kInsertMarkHotKey = 5;
+inline constexpr int kDeleteMarkHotKey = 6;
+
+/// The built-in default keys, entry i for command 30000 + i.
+const ShortcutTable& DefaultShortcutTable();
+
+/// The entry whose key hotkey id carries: 0-3 are entries 0-3, 4 is entry 22 (back to the
+/// sentence start), 5 entry 6 (insert mark), 6 entry 7 (delete mark); -1 for another id.
+int HotKeyEntry(int id);
+/// The command hotkey id runs (the command of its entry); 0 for another id.
+int HotKeyCommand(int id);
+
+/// Entry i's accelerator for key; the extended flag plays no part.
+AccelEntry AccelForKey(int i, const ShortcutRecord& key);
+/// The hotkey binding of key; the extended flag plays no part.
+HotKeyBinding HotKeyForKey(const ShortcutRecord& key);
+
+/// The shortcut table: the keys as stored, their accelerators, texts and hotkey bindings.
+struct AccelTable {
+    ShortcutTable m_keys{};
+    std::array<AccelEntry, kShortcutRecordCount> m_accel{};
+    std::array<QString, kShortcutRecordCount> m_keyText;
+    std::array<HotKeyBinding, kHotKeyCount> m_hotKeys{};
+    bool m_hotAddMark = false;
+    bool m_hotDelMark = false;
+    bool m_defaultsInUse = true;
+
+    /// Entry i takes key: its accelerator, its text and, for an entry behind a hotkey id, that
+    /// binding.
+    void SetKey(int i, const ShortcutRecord& key, const QString& text);
+};
+
+/// The table as the store holds it: value is ACCEL/VALUE (taken only when exactly 100 bytes
+/// long, otherwise the defaults with empty texts), storedText(i) is ACCELSTRING/i.
+AccelTable LoadAccelTable(const QByteArray& value, bool hotAddMark, bool hotDelMark,
+                          const std::function<QString(int)>& storedText);
+
+/// The hotkey ids to register and those to release, as the table's two check boxes say: ids 0-4
+/// always, 5 with m_hotAddMark, 6 with m_hotDelMark.
+struct HotKeyPlan {
+    std::vector<std::pair<int, HotKeyBinding>> reg;
+    std::vector<int> release;
+};
+HotKeyPlan PlanHotKeys(const AccelTable& table);
+
+/// A menu item's text with a new key text after its first tab: the text (at most 64 characters)
+/// up to and including the tab, then keyText. A text without a tab is returned as it is.
+QString MenuTextWithKey(const QString& text, const QString& keyText);
+
+/// Which entries' keys act in the window: an entry without a key never does, and of entries
+/// sharing a key the first in table order does, so a key never becomes ambiguous and dead.
+std::array<bool, kShortcutRecordCount> AccelEntriesInForce(const AccelTable& table);
+
+/// The stored key of an accelerator entry (its flags as modifier flags): what the window binds.
+ShortcutRecord KeyOfAccel(const AccelEntry& entry);
+
+/// What a key field keeps of a typed key: Alt, Shift + Alt and Ctrl + Shift + Alt would clash
+/// with the menus' access keys, so the key stands alone then; everything else stays.
+ShortcutRecord KeyFieldRule(const ShortcutRecord& typed);
+
+} // namespace echoloop::shortcuts
