@@ -1,0 +1,80 @@
+#include "engine/display/PowerSpectrum.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace echoloop::display {
+
+PowerSpectrum::PowerSpectrum(int size)
+    : m_size(size), m_half(size / 2), m_reversed(size / 2), m_stageCos(size / 2), m_stageSin(size / 2),
+      m_splitCos(size / 2), m_splitSin(size / 2), m_re(size / 2), m_im(size / 2) {
+    if (size < 4 || (size & (size - 1)) != 0) {
+        throw std::invalid_argument("spectrum size must be a power of two of at least 4");
+    }
+    int bits = 0;
+    while ((1 << bits) < m_half) {
+        ++bits;
+    }
+    for (int i = 0; i < m_half; ++i) {
+        int r = 0;
+        for (int b = 0; b < bits; ++b) {
+            r |= ((i >> b) & 1) << (bits - 1 - b);
+        }
+        m_reversed[i] = r;
+    }
+    for (int h = 1; h < m_half; h *= 2) {
+        for (int k = 0; k < h; ++k) {
+            const double angle = -std::numbers::pi * k / h;
+            m_stageCos[h + k] = static_cast<float>(std::cos(angle));
+            m_stageSin[h + k] = static_cast<float>(std::sin(angle));
+        }
+    }
+    for (int k = 0; k < m_half; ++k) {
+        const double angle = -2.0 * std::numbers::pi * k / size;
+        m_splitCos[k] = static_cast<float>(std::cos(angle));
+        m_splitSin[k] = static_cast<float>(std::sin(angle));
+    }
+}
+
+void PowerSpectrum::Compute(const float* input, float* power) const {
+    float* re = m_re.data();
+    float* im = m_im.data();
+    for (int m = 0; m < m_half; ++m) {
+        const int r = m_reversed[m];
+        re[r] = input[2 * m];
+        im[r] = input[2 * m + 1];
+    }
+    for (int h = 1; h < m_half; h *= 2) {
+        const float* wr = m_stageCos.data() + h;
+        const float* wi = m_stageSin.data() + h;
+        for (int start = 0; start < m_half; start += 2 * h) {
+            float* ar = re + start;
+            float* ai = im + start;
+            float* br = ar + h;
+            float* bi = ai + h;
+            for (int k = 0; k < h; ++k) {
+                const float tr = wr[k] * br[k] - wi[k] * bi[k];
+                const float ti = wr[k] * bi[k] + wi[k] * br[k];
+                br[k] = ar[k] - tr;
+                bi[k] = ai[k] - ti;
+                ar[k] += tr;
+                ai[k] += ti;
+            }
+        }
+    }
+    // Z = FFT(even + i odd): E[k] = (Z[k] + conj Z[-k]) / 2 is the even samples' transform,
+    // O[k] = (Z[k] - conj Z[-k]) / 2i the odd ones', and X[k] = E[k] + e^{-2 pi i k / n} O[k].
+    for (int k = 0; k < m_half; ++k) {
+        const int j = (m_half - k) & (m_half - 1);
+        const float er = 0.5f * (re[k] + re[j]);
+        const float ei = 0.5f * (im[k] - im[j]);
+        const float or_ = 0.5f * (im[k] + im[j]);
+        const float oi = -0.5f * (re[k] - re[j]);
+        const float xr = er + m_splitCos[k] * or_ - m_splitSin[k] * oi;
+        const float xi = ei + m_splitCos[k] * oi + m_splitSin[k] * or_;
+        power[k] = xr * xr + xi * xi;
+    }
+}
+
+} // namespace echoloop::display
