@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "engine/display/SpectrumRenderer.h"
+#include "engine/display/Viewport.h"
 #include "engine/display/WaveformView.h"
 #include "engine/pcm/PeakPyramid.h"
 #include "tests/display/FakeEditor.h"
@@ -166,5 +168,22 @@ void SpectrumScroll(benchmark::State& state) {
                        .toStdString());
 }
 BENCHMARK(SpectrumScroll)->ArgName("shift")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The spectrum picture alone, every column computed, on a minute that stays in memory: the
+// renderer's own cost, without the control's composing and without page faults on the samples
+// (Repaint over the hour pays those when the machine is short of memory).
+void SpectrumColumns(benchmark::State& state) {
+    const uint64_t frames = uint64_t(kRate) * 60;
+    const std::vector<int16_t> samples = SyntheticSpeech(frames);
+    echoloop::display::Viewport view;
+    view.SetLength(frames);
+    view.SetWidth(1600);
+    echoloop::display::SpectrumRenderer renderer;
+    for (auto _ : state) {
+        renderer.ForgetColumns();
+        benchmark::DoNotOptimize(renderer.Render(samples.data(), 2, frames, view, QSize(1600, 300)));
+    }
+}
+BENCHMARK(SpectrumColumns)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,6 +6,25 @@
 
 namespace echoloop::display {
 
+namespace {
+
+// One block of a radix-2 stage: a += w b, b = a - w b. Not inlined, so the arrays stay known
+// not to overlap and the loop is vectorised.
+[[gnu::noinline]] void Butterflies(float* __restrict ar, float* __restrict ai, float* __restrict br,
+                                   float* __restrict bi, const float* __restrict wr,
+                                   const float* __restrict wi, int h) {
+    for (int k = 0; k < h; ++k) {
+        const float tr = wr[k] * br[k] - wi[k] * bi[k];
+        const float ti = wr[k] * bi[k] + wi[k] * br[k];
+        br[k] = ar[k] - tr;
+        bi[k] = ai[k] - ti;
+        ar[k] += tr;
+        ai[k] += ti;
+    }
+}
+
+} // namespace
+
 PowerSpectrum::PowerSpectrum(int size)
     : m_size(size), m_half(size / 2), m_reversed(size / 2), m_stageCos(size / 2), m_stageSin(size / 2),
       m_splitCos(size / 2), m_splitSin(size / 2), m_re(size / 2), m_im(size / 2) {
@@ -45,22 +64,25 @@ void PowerSpectrum::Compute(const float* input, float* power) const {
         re[r] = input[2 * m];
         im[r] = input[2 * m + 1];
     }
-    for (int h = 1; h < m_half; h *= 2) {
-        const float* wr = m_stageCos.data() + h;
-        const float* wi = m_stageSin.data() + h;
+    // The first two stages together: their twiddles are 1 and -i, so they need no multiplication.
+    int h = 1;
+    if (m_half >= 4) {
+        for (int start = 0; start < m_half; start += 4) {
+            float* r = re + start;
+            float* i = im + start;
+            const float ar = r[0] + r[1], ai = i[0] + i[1], br = r[0] - r[1], bi = i[0] - i[1];
+            const float cr = r[2] + r[3], ci = i[2] + i[3], dr = r[2] - r[3], di = i[2] - i[3];
+            r[0] = ar + cr, i[0] = ai + ci;
+            r[2] = ar - cr, i[2] = ai - ci;
+            r[1] = br + di, i[1] = bi - dr; // b + (-i) d
+            r[3] = br - di, i[3] = bi + dr;
+        }
+        h = 4;
+    }
+    for (; h < m_half; h *= 2) {
         for (int start = 0; start < m_half; start += 2 * h) {
-            float* ar = re + start;
-            float* ai = im + start;
-            float* br = ar + h;
-            float* bi = ai + h;
-            for (int k = 0; k < h; ++k) {
-                const float tr = wr[k] * br[k] - wi[k] * bi[k];
-                const float ti = wr[k] * bi[k] + wi[k] * br[k];
-                br[k] = ar[k] - tr;
-                bi[k] = ai[k] - ti;
-                ar[k] += tr;
-                ai[k] += ti;
-            }
+            Butterflies(re + start, im + start, re + start + h, im + start + h, m_stageCos.data() + h,
+                        m_stageSin.data() + h, h);
         }
     }
     // Z = FFT(even + i odd): E[k] = (Z[k] + conj Z[-k]) / 2 is the even samples' transform,

@@ -37,17 +37,25 @@ void SpectrumRenderer::ComputeColumn(uint64_t centre, uint8_t* rows) {
     const int channels = m_source.channels;
     const int64_t start = static_cast<int64_t>(centre) - kFftSize / 2;
     const float scale = 1.0f / static_cast<float>(channels);
-    for (int i = 0; i < kFftSize; ++i) {
-        const int64_t frame = start + i;
-        float v = 0.0f;
-        if (frame >= 0 && static_cast<uint64_t>(frame) < m_source.length) {
-            const int16_t* p = samples + frame * channels;
+    // Frames before the start or past the end of the content count as silence.
+    const int from = static_cast<int>(std::clamp<int64_t>(-start, 0, kFftSize));
+    const int to =
+        static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(m_source.length) - start, from, kFftSize));
+    std::fill(m_block.begin(), m_block.begin() + from, 0.0f);
+    std::fill(m_block.begin() + to, m_block.end(), 0.0f);
+    const int16_t* p = samples + (start + from) * channels;
+    if (channels == 2) {
+        for (int i = from; i < to; ++i, p += 2) {
+            m_block[i] = ((static_cast<float>(p[0]) + static_cast<float>(p[1])) * scale) * m_window[i];
+        }
+    } else {
+        for (int i = from; i < to; ++i, p += channels) {
+            float v = 0.0f;
             for (int c = 0; c < channels; ++c) {
                 v += p[c];
             }
-            v *= scale;
+            m_block[i] = (v * scale) * m_window[i];
         }
-        m_block[i] = v * m_window[i];
     }
     m_spectrum.Compute(m_block.data(), m_power.data());
     for (int b = 0; b < kFftSize / 2; ++b) {

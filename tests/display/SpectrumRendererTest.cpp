@@ -102,7 +102,7 @@ Viewport View(uint64_t length, int width, uint64_t first, uint64_t visible) {
 }
 
 TEST(PowerSpectrum, MatchesTheDirectTransform) {
-    for (int n : {4, 16, 512}) {
+    for (int n : {4, 8, 16, 512}) {
         std::mt19937 rng(static_cast<unsigned>(n));
         std::uniform_real_distribution<float> dist(-1000.0f, 1000.0f);
         std::vector<float> input(n);
