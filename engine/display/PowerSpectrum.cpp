@@ -23,11 +23,29 @@ namespace {
     }
 }
 
+// Z = FFT(even + i odd): E[k] = (Z[k] + conj Z[-k]) / 2 is the even samples' transform,
+// O[k] = (Z[k] - conj Z[-k]) / 2i the odd ones', and X[k] = E[k] + e^{-2 pi i k / n} O[k].
+[[gnu::noinline]] void Split(const float* __restrict re, const float* __restrict im,
+                             const float* __restrict mre, const float* __restrict mim,
+                             const float* __restrict wr, const float* __restrict wi, float* __restrict power,
+                             int half) {
+    for (int k = 0; k < half; ++k) {
+        const float er = 0.5f * (re[k] + mre[k]);
+        const float ei = 0.5f * (im[k] - mim[k]);
+        const float or_ = 0.5f * (im[k] + mim[k]);
+        const float oi = -0.5f * (re[k] - mre[k]);
+        const float xr = er + wr[k] * or_ - wi[k] * oi;
+        const float xi = ei + wr[k] * oi + wi[k] * or_;
+        power[k] = xr * xr + xi * xi;
+    }
+}
+
 } // namespace
 
 PowerSpectrum::PowerSpectrum(int size)
     : m_size(size), m_half(size / 2), m_reversed(size / 2), m_stageCos(size / 2), m_stageSin(size / 2),
-      m_splitCos(size / 2), m_splitSin(size / 2), m_re(size / 2), m_im(size / 2) {
+      m_splitCos(size / 2), m_splitSin(size / 2), m_re(size / 2), m_im(size / 2), m_mirroredRe(size / 2),
+      m_mirroredIm(size / 2) {
     if (size < 4 || (size & (size - 1)) != 0) {
         throw std::invalid_argument("spectrum size must be a power of two of at least 4");
     }
@@ -85,18 +103,16 @@ void PowerSpectrum::Compute(const float* input, float* power) const {
                         m_stageSin.data() + h, h);
         }
     }
-    // Z = FFT(even + i odd): E[k] = (Z[k] + conj Z[-k]) / 2 is the even samples' transform,
-    // O[k] = (Z[k] - conj Z[-k]) / 2i the odd ones', and X[k] = E[k] + e^{-2 pi i k / n} O[k].
-    for (int k = 0; k < m_half; ++k) {
-        const int j = (m_half - k) & (m_half - 1);
-        const float er = 0.5f * (re[k] + re[j]);
-        const float ei = 0.5f * (im[k] - im[j]);
-        const float or_ = 0.5f * (im[k] + im[j]);
-        const float oi = -0.5f * (re[k] - re[j]);
-        const float xr = er + m_splitCos[k] * or_ - m_splitSin[k] * oi;
-        const float xi = ei + m_splitCos[k] * oi + m_splitSin[k] * or_;
-        power[k] = xr * xr + xi * xi;
+    // Z[-k] in a forward array, so the split below reads every array in order and vectorises.
+    float* mirroredRe = m_mirroredRe.data();
+    float* mirroredIm = m_mirroredIm.data();
+    mirroredRe[0] = re[0];
+    mirroredIm[0] = im[0];
+    for (int k = 1; k < m_half; ++k) {
+        mirroredRe[k] = re[m_half - k];
+        mirroredIm[k] = im[m_half - k];
     }
+    Split(re, im, mirroredRe, mirroredIm, m_splitCos.data(), m_splitSin.data(), power, m_half);
 }
 
 } // namespace echoloop::display

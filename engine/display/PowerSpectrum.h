@@ -28,6 +28,8 @@ private:
     std::vector<float> m_splitSin;
     mutable std::vector<float> m_re;
     mutable std::vector<float> m_im;
+    mutable std::vector<float> m_mirroredRe;
+    mutable std::vector<float> m_mirroredIm;
 };
 
 } // namespace echoloop::display

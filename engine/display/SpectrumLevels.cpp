@@ -1,20 +1,11 @@
 #include "engine/display/SpectrumLevels.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 
 namespace echoloop::display {
-
-uint32_t SpectrumLevels::BitsOf(float value) {
-    return std::bit_cast<uint32_t>(value);
-}
-
-float SpectrumLevels::FromBits(uint32_t bits) {
-    return std::bit_cast<float>(bits);
-}
 
 int SpectrumLevels::Level(float power) const {
     const float db = 10.0f * std::log10(power / m_fullScalePower + 1e-12f);

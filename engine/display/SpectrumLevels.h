@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -39,8 +40,8 @@ private:
         uint32_t stepBits; // first power (as bits) in the cell one level up; none: UINT32_MAX
         int level;         // level at the cell's first power
     };
-    static uint32_t BitsOf(float value);
-    static float FromBits(uint32_t bits);
+    static uint32_t BitsOf(float value) { return std::bit_cast<uint32_t>(value); }
+    static float FromBits(uint32_t bits) { return std::bit_cast<float>(bits); }
 
     float m_fullScalePower;
     float m_floorDb;
