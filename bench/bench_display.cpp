@@ -7,7 +7,10 @@
 // pyramid stays within 5 % of the open when it reports at least about 1.06 G frames/s. Read that
 // off PyramidAppendHour: PyramidAppend's single minute stays in cache and never grows level 0 to
 // an hour's size, so it flatters the open.
-// A repaint must stay under 8 ms at every zoom, for the spectrum too (SpectrumScroll).
+// A repaint must stay under 8 ms at every zoom, for the spectrum too (SpectrumScroll). On the
+// shared 2-core build machine (CPU time) the spectrum's full redraw of the hour went from 24 ms to
+// 10 ms (faults on the hour's pages included), a scroll by a page from 23 ms to 8.5 ms, and the
+// renderer alone draws 1600 new columns in about 7 ms (SpectrumColumns).
 
 #include <algorithm>
 #include <array>
