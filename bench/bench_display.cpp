@@ -7,16 +7,23 @@
 // pyramid stays within 5 % of the open when it reports at least about 1.06 G frames/s. Read that
 // off PyramidAppendHour: PyramidAppend's single minute stays in cache and never grows level 0 to
 // an hour's size, so it flatters the open.
-// A repaint must stay under 8 ms at every zoom.
+// A repaint must stay under 8 ms at every zoom, for the spectrum too (SpectrumScroll). On the
+// shared 2-core build machine (CPU time) the spectrum's full redraw of the hour went from 24 ms to
+// 10 ms (faults on the hour's pages included), a scroll by a page from 23 ms to 8.5 ms, and the
+// renderer alone draws 1600 new columns in about 7 ms (SpectrumColumns).
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
 #include <QImage>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
+#include "engine/display/SpectrumRenderer.h"
+#include "engine/display/Viewport.h"
 #include "engine/display/WaveformView.h"
 #include "engine/pcm/PeakPyramid.h"
 #include "tests/display/FakeEditor.h"
@@ -131,5 +138,55 @@ BENCHMARK(Repaint)
     ->Args({1, 0, 0})
     ->Args({1, 1, 0})
     ->Unit(benchmark::kMillisecond);
+
+// The spectrum after a scroll, ten zoom steps into the hour (about 3.5 s across 1600 px), always
+// moving forward so every page is new. shift: 0 a page (the scroll bar's page step), 1 a wheel
+// notch (an eighth of the screen), 2 four columns, 3 four columns and one frame (columns that
+// never line up with the ones drawn before).
+void SpectrumScroll(benchmark::State& state) {
+    echoloop::test::EnsureQtApp();
+    auto& editor = HourEditor();
+    editor.SetPosition(0);
+    echoloop::display::WaveformView view(editor);
+    view.resize(1600, 300);
+    view.SetVisualization(1);
+    for (int i = 0; i < 10; ++i) {
+        view.ZoomIn();
+    }
+    QImage image(view.size(), QImage::Format_RGB32);
+    view.render(&image);
+    auto* bar = view.findChild<QScrollBar*>();
+    const uint64_t visible = view.View().Visible();
+    const uint64_t columns = static_cast<uint64_t>(view.View().Width());
+    const int step = static_cast<int>(std::array<uint64_t, 4>{visible, visible / 8, 4 * visible / columns,
+                                                              4 * visible / columns + 1}[state.range(0)]);
+    for (auto _ : state) {
+        bar->setValue(bar->value() + step >= bar->maximum() ? 0 : bar->value() + step);
+        view.render(&image);
+    }
+    state.SetLabel(QStringLiteral("%1 frames across %2 px, shift %3 frames")
+                       .arg(visible)
+                       .arg(columns)
+                       .arg(step)
+                       .toStdString());
+}
+BENCHMARK(SpectrumScroll)->ArgName("shift")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The spectrum picture alone, every column computed, on a minute that stays in memory: the
+// renderer's own cost, without the control's composing and without page faults on the samples
+// (Repaint over the hour pays those when the machine is short of memory).
+void SpectrumColumns(benchmark::State& state) {
+    const uint64_t frames = uint64_t(kRate) * 60;
+    const std::vector<int16_t> samples = SyntheticSpeech(frames);
+    echoloop::display::Viewport view;
+    view.SetLength(frames);
+    view.SetWidth(1600);
+    echoloop::display::SpectrumRenderer renderer;
+    for (auto _ : state) {
+        renderer.ForgetColumns();
+        benchmark::DoNotOptimize(renderer.Render(samples.data(), 2, frames, view, QSize(1600, 300)));
+    }
+}
+BENCHMARK(SpectrumColumns)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -115,6 +115,8 @@ void WaveformView::SetDisplayOptionB(int option) {
 
 void WaveformView::ContentChanged() {
     m_layerValid = false;
+    // An edit may leave the samples at the same address and length.
+    m_spectrum.ForgetColumns();
     Apply(Read());
     Repaint();
 }
