@@ -12,6 +12,7 @@
 #include "app/QtPrompts.h"
 #include "app/UiTranslations.h"
 #include "app/ViewBridge.h"
+#include "app/core/InterfaceLanguage.h"
 #include "engine/EngineContext.h"
 #include "engine/EngineError.h"
 #include "engine/file/FileSystemName.h"
@@ -27,7 +28,8 @@ CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplicat
     setOrganizationName(QStringLiteral("echoloop"));
     // The window may sit in the tray or in mini display with nothing shown; closing the frame ends it.
     setQuitOnLastWindowClosed(false);
-    m_translations = std::make_unique<echoloop::app::UiTranslations>(*this);
+    m_translations = std::make_unique<echoloop::app::UiTranslations>(
+        *this, echoloop::app::ChooseInterfaceLanguage(echoloop::app::LocaleVariablesFromEnvironment()));
     // QApplication has taken its own options out of argv by now.
     for (int i = 0; i < argc; ++i) {
         m_arguments.append(echoloop::engine::NameFromFileSystem(QByteArray(argv[i])));
