@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "app/CMainFrame.h"
@@ -16,6 +17,7 @@
 #include "engine/EngineContext.h"
 #include "engine/EngineError.h"
 #include "engine/file/FileSystemName.h"
+#include "marks/core/RecordingForMarks.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
 #include "settings/SettingsStore.h"
@@ -100,7 +102,9 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     }
     m_startCommand = files.isEmpty() || files.first().isEmpty() ? 0 : 1;
     if (m_startCommand == 1) {
-        m_startFile = files.first();
+        // A marks file from the desktop's "open with" stands for its recording.
+        m_startFile = echoloop::marks::RecordingForOpenedPath(
+            files.first(), [](const QString& path) { return QFileInfo(path).isFile(); });
     }
 
     m_settings = std::make_unique<SettingsStore>();
