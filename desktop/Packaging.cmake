@@ -19,7 +19,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 # The libraries the programs link, with their versions, come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time rather than linked, so no library dependency names them: Qt's own Chinese
-# texts and a font that holds the Chinese interface.
+# Loaded at run time rather than linked, so no library dependency names them: the plugins that draw
+# the SVG icons of the toolbar and the window (without them every button is blank); Qt's own
+# Chinese texts and a font that holds the Chinese interface.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-arphic-uming | fonts-noto-cjk")
 include(CPack)
