@@ -28,6 +28,8 @@ CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplicat
     setApplicationName(QStringLiteral("echoloop"));
     setApplicationVersion(QStringLiteral(ECHOLOOP_VERSION));
     setOrganizationName(QStringLiteral("echoloop"));
+    // Ties the windows to echoloop.desktop, whose name and icon Wayland docks and task bars show.
+    setDesktopFileName(QStringLiteral("echoloop"));
     // The window may sit in the tray or in mini display with nothing shown; closing the frame ends it.
     setQuitOnLastWindowClosed(false);
     m_translations = std::make_unique<echoloop::app::UiTranslations>(
