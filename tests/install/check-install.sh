@@ -49,7 +49,15 @@ known=/usr/share/mime/packages/freedesktop.org.xml
 for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
   grep -q "<mime-type type=\"$type\"" "$mime_package" "$known" || fail "no MIME type $type is defined"
 done
-for extension in mp2 mpa mp3 wav vox ogg wma cda lrc; do
+# Software centres learn the same types from the metainfo as file managers from the entry.
+claimed=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' '\n' | sed '/^$/d' | sort)
+provided=$(sed -n 's|.*<mediatype>\(.*\)</mediatype>.*|\1|p' "$metainfo" | sort)
+[ "$claimed" = "$provided" ] || fail "the metainfo provides other MIME types than the desktop entry claims"
+# Every kind of recording the player opens (its open dialog's list), and the marks files.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+extensions=$(grep -o 'kMediaExtensions\[\] = {[^}]*}' "$source/marks/core/MediaExtensions.h" | grep -o '"[a-z0-9]*"' | tr -d '"')
+[ -n "$extensions" ] || fail "cannot read the player's extensions from marks/core/MediaExtensions.h"
+for extension in $extensions lrc; do
   grep -q "pattern=\"\*\.$extension\"" "$mime_package" "$known" || fail "no MIME type claims *.$extension"
 done
 
