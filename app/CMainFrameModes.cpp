@@ -13,6 +13,7 @@
 #include "app/CDlgStep.h"
 #include "app/CMainFrame.h"
 #include "app/IFrameView.h"
+#include "app/core/InterfaceLanguage.h"
 #include "app/core/SplitBand.h"
 #include "app/core/WindowPlacement.h"
 #include "engine/ISoundPlayer.h"
@@ -267,12 +268,15 @@ void CMainFrame::WritePlacement() {
 }
 
 void CMainFrame::OpenHelp() {
-    // Beside the program in the build tree, under share/ once installed.
+    // The guide in the interface's language; beside the program in the build tree, under share/
+    // once installed.
+    const QString guide = echoloop::app::UserGuideFileName(
+        echoloop::app::ChooseInterfaceLanguage(echoloop::app::LocaleVariablesFromEnvironment()));
     const QDir programDir(QCoreApplication::applicationDirPath());
     const QStringList candidates = {
-        programDir.filePath(QStringLiteral("../docs/user-guide.html")),
-        programDir.filePath(QStringLiteral("../share/echoloop/docs/user-guide.html")),
-        programDir.filePath(QStringLiteral("docs/user-guide.html")),
+        programDir.filePath(QStringLiteral("../docs/") + guide),
+        programDir.filePath(QStringLiteral("../share/echoloop/docs/") + guide),
+        programDir.filePath(QStringLiteral("docs/") + guide),
     };
     for (const QString& candidate : candidates) {
         const QFileInfo info(candidate);

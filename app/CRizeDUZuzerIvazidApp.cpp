@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "app/CMainFrame.h"
@@ -11,9 +12,11 @@
 #include "app/QtPrompts.h"
 #include "app/UiTranslations.h"
 #include "app/ViewBridge.h"
+#include "app/core/InterfaceLanguage.h"
 #include "engine/EngineContext.h"
 #include "engine/EngineError.h"
 #include "engine/file/FileSystemName.h"
+#include "marks/core/RecordingForMarks.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
 #include "player/core/StatusPanes.h"
@@ -28,9 +31,12 @@ CRizeDUZuzerIvazidApp::CRizeDUZuzerIvazidApp(int& argc, char** argv) : QApplicat
     setApplicationName(QStringLiteral("echoloop"));
     setApplicationVersion(QStringLiteral(ECHOLOOP_VERSION));
     setOrganizationName(QStringLiteral("echoloop"));
+    // Ties the windows to echoloop.desktop, whose name and icon Wayland docks and task bars show.
+    setDesktopFileName(QStringLiteral("echoloop"));
     // The window may sit in the tray or in mini display with nothing shown; closing the frame ends it.
     setQuitOnLastWindowClosed(false);
-    m_translations = std::make_unique<echoloop::app::UiTranslations>(*this);
+    m_translations = std::make_unique<echoloop::app::UiTranslations>(
+        *this, echoloop::app::ChooseInterfaceLanguage(echoloop::app::LocaleVariablesFromEnvironment()));
     // QApplication has taken its own options out of argv by now.
     for (int i = 0; i < argc; ++i) {
         m_arguments.append(echoloop::engine::NameFromFileSystem(QByteArray(argv[i])));
@@ -103,7 +109,9 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     }
     m_startCommand = files.isEmpty() || files.first().isEmpty() ? 0 : 1;
     if (m_startCommand == 1) {
-        m_startFile = files.first();
+        // A marks file from the desktop's "open with" stands for its recording.
+        m_startFile = echoloop::marks::RecordingForOpenedPath(
+            files.first(), [](const QString& path) { return QFileInfo(path).isFile(); });
     }
 
     m_settings = std::make_unique<SettingsStore>();

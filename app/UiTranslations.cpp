@@ -5,13 +5,18 @@
 
 namespace echoloop::app {
 
-UiTranslations::UiTranslations(QCoreApplication& app) : m_app(app) {
-    m_qtLoaded =
-        m_qt.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (m_qtLoaded) {
-        m_app.installTranslator(&m_qt);
+UiTranslations::UiTranslations(QCoreApplication& app, InterfaceLanguage language)
+    : m_app(app), m_language(language) {
+    const bool english = language == InterfaceLanguage::English;
+    if (!english) {
+        m_qtLoaded =
+            m_qt.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (m_qtLoaded) {
+            m_app.installTranslator(&m_qt);
+        }
     }
-    m_oursLoaded = m_ours.load(QStringLiteral(":/i18n/echoloop_zh_CN.qm"));
+    m_oursLoaded = m_ours.load(english ? QStringLiteral(":/i18n/echoloop_en.qm")
+                                       : QStringLiteral(":/i18n/echoloop_zh_CN.qm"));
     if (m_oursLoaded) {
         m_app.installTranslator(&m_ours);
     }

@@ -44,7 +44,7 @@
         <translation>光盘上没有音轨 %1（由 %2 指明）。</translation>
     </message>
     <message>
-        <source>The disc's track %1 cannot be read.</source>
+        <source>The disc&apos;s track %1 cannot be read.</source>
         <translation>无法读取光盘的音轨 %1。</translation>
     </message>
     <message>
@@ -224,7 +224,7 @@
         <translation>无法写入 CD 音轨（.cda）：不能用这种方式刻录音频 CD。请选择其他文件类型。</translation>
     </message>
     <message>
-        <source>Cannot save as "%1": unknown file type. Use .wav, .mp3, .ogg, .wma or .vox.</source>
+        <source>Cannot save as &quot;%1&quot;: unknown file type. Use .wav, .mp3, .ogg, .wma or .vox.</source>
         <translation>无法保存为“%1”：未知的文件类型。请使用 .wav、.mp3、.ogg、.wma 或 .vox。</translation>
     </message>
     <message>
@@ -234,10 +234,6 @@
     <message>
         <source>Cannot save: the audio samples are missing.</source>
         <translation>无法保存：缺少音频采样。</translation>
-    </message>
-    <message>
-        <source>Cannot write "%1": %2</source>
-        <translation>无法写入“%1”：%2</translation>
     </message>
     <message>
         <source>Writing the MP3 file failed: %1</source>
@@ -284,11 +280,11 @@
         <translation>无法把解码后的采样映射到内存：%1</translation>
     </message>
     <message>
-        <source>Cannot create the cache folder "%1".</source>
+        <source>Cannot create the cache folder &quot;%1&quot;.</source>
         <translation>无法创建缓存文件夹“%1”。</translation>
     </message>
     <message>
-        <source>Cannot create a temporary file in "%1": %2</source>
+        <source>Cannot create a temporary file in &quot;%1&quot;: %2</source>
         <translation>无法在“%1”中创建临时文件：%2</translation>
     </message>
     <message>

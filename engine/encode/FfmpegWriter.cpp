@@ -59,7 +59,7 @@ std::string avError(int code) {
 
 void check(int code, const char* what) {
     if (code < 0) {
-        // what is one of the literal step names below; the .ts carries their Chinese texts.
+        // what is one of the step names below, marked for lupdate; the .ts carries their Chinese texts.
         throw EngineError(
             QStringLiteral("%1: %2").arg(EngineError::tr(what), QString::fromUtf8(avError(code))));
     }
@@ -117,7 +117,7 @@ public:
         AVFormatContext* format = nullptr;
         check(avformat_alloc_output_context2(&format, nullptr, kind == FfmpegKind::Wma ? "asf" : "ogg",
                                              nullptr),
-              "Cannot create the container");
+              QT_TRANSLATE_NOOP("EngineError", "Cannot create the container"));
         m_format.reset(format);
         openCodec(codec, kind, outRate, channels);
         openStream(out, title);
@@ -128,20 +128,20 @@ public:
         const auto* in = reinterpret_cast<const uint8_t*>(samples);
         const int channels = m_codec->ch_layout.nb_channels;
         const int room = swr_get_out_samples(m_swr.get(), frames);
-        check(room, "Audio conversion failed");
+        check(room, QT_TRANSLATE_NOOP("EngineError", "Audio conversion failed"));
         if (room == 0) {
             return;
         }
         int lineSize = 0;
         const int bytes = av_samples_get_buffer_size(&lineSize, channels, room, m_codec->sample_fmt, 1);
-        check(bytes, "Audio conversion failed");
+        check(bytes, QT_TRANSLATE_NOOP("EngineError", "Audio conversion failed"));
         m_scratch.resize(static_cast<size_t>(bytes));
         uint8_t* planes[AV_NUM_DATA_POINTERS] = {};
         check(av_samples_fill_arrays(planes, &lineSize, m_scratch.data(), channels, room, m_codec->sample_fmt,
                                      1),
-              "Audio conversion failed");
+              QT_TRANSLATE_NOOP("EngineError", "Audio conversion failed"));
         const int got = swr_convert(m_swr.get(), planes, room, samples ? &in : nullptr, frames);
-        check(got, "Audio conversion failed");
+        check(got, QT_TRANSLATE_NOOP("EngineError", "Audio conversion failed"));
         if (got > 0 && av_audio_fifo_write(m_fifo.get(), reinterpret_cast<void**>(planes), got) < got) {
             throw EngineError(EngineError::tr("Out of memory"));
         }
@@ -156,9 +156,9 @@ public:
         write(nullptr, 0);
         drainFifo(true);
         encode(nullptr);
-        check(av_write_trailer(m_format.get()), "Cannot finish the file");
+        check(av_write_trailer(m_format.get()), QT_TRANSLATE_NOOP("EngineError", "Cannot finish the file"));
         avio_flush(m_format->pb);
-        check(m_format->pb->error, "Writing the file failed");
+        check(m_format->pb->error, QT_TRANSLATE_NOOP("EngineError", "Writing the file failed"));
     }
 
 private:
@@ -181,7 +181,8 @@ private:
         if (m_format->oformat->flags & AVFMT_GLOBALHEADER) {
             m_codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         }
-        check(avcodec_open2(m_codec.get(), codec, nullptr), "Cannot start the audio encoder");
+        check(avcodec_open2(m_codec.get(), codec, nullptr),
+              QT_TRANSLATE_NOOP("EngineError", "Cannot start the audio encoder"));
         m_frameSize = m_codec->frame_size > 0 ? m_codec->frame_size : kChunkFrames;
         // An encoder that overlaps frames yet has no delayed output (WMA) never emits the second
         // half of its last frame; a frame of silence after the end carries the real tail out.
@@ -208,14 +209,16 @@ private:
             throw EngineError(EngineError::tr("Out of memory"));
         }
         m_stream->time_base = m_codec->time_base;
-        check(avcodec_parameters_from_context(m_stream->codecpar, m_codec.get()), "Cannot set up the stream");
+        check(avcodec_parameters_from_context(m_stream->codecpar, m_codec.get()),
+              QT_TRANSLATE_NOOP("EngineError", "Cannot set up the stream"));
         if (!title.isEmpty()) {
             const QByteArray utf8 = title.toUtf8();
             // ASF reads the title from the file's tags, Ogg from the stream's comment header.
             av_dict_set(&m_format->metadata, "title", utf8.constData(), 0);
             av_dict_set(&m_stream->metadata, "title", utf8.constData(), 0);
         }
-        check(avformat_write_header(m_format.get(), nullptr), "Cannot write the file header");
+        check(avformat_write_header(m_format.get(), nullptr),
+              QT_TRANSLATE_NOOP("EngineError", "Cannot write the file header"));
     }
 
     void openConverter(int rate) {
@@ -224,9 +227,9 @@ private:
         SwrContext* swr = nullptr;
         check(swr_alloc_set_opts2(&swr, &m_codec->ch_layout, m_codec->sample_fmt, m_codec->sample_rate,
                                   &inLayout, AV_SAMPLE_FMT_S16, rate, 0, nullptr),
-              "Cannot set up the audio converter");
+              QT_TRANSLATE_NOOP("EngineError", "Cannot set up the audio converter"));
         m_swr.reset(swr);
-        check(swr_init(m_swr.get()), "Cannot set up the audio converter");
+        check(swr_init(m_swr.get()), QT_TRANSLATE_NOOP("EngineError", "Cannot set up the audio converter"));
         m_fifo.reset(av_audio_fifo_alloc(m_codec->sample_fmt, m_codec->ch_layout.nb_channels, m_frameSize));
         m_frame.reset(av_frame_alloc());
         m_packet.reset(av_packet_alloc());
@@ -243,8 +246,9 @@ private:
             m_frame->nb_samples = m_padLastFrame ? m_frameSize : available;
             m_frame->format = m_codec->sample_fmt;
             m_frame->sample_rate = m_codec->sample_rate;
-            check(av_channel_layout_copy(&m_frame->ch_layout, &m_codec->ch_layout), "Out of memory");
-            check(av_frame_get_buffer(m_frame.get(), 0), "Out of memory");
+            check(av_channel_layout_copy(&m_frame->ch_layout, &m_codec->ch_layout),
+                  QT_TRANSLATE_NOOP("EngineError", "Out of memory"));
+            check(av_frame_get_buffer(m_frame.get(), 0), QT_TRANSLATE_NOOP("EngineError", "Out of memory"));
             // An encoder without short last frames gets the tail padded with silence.
             av_samples_set_silence(m_frame->data, 0, m_frame->nb_samples, m_codec->ch_layout.nb_channels,
                                    m_codec->sample_fmt);
@@ -259,16 +263,18 @@ private:
     }
 
     void encode(const AVFrame* frame) {
-        check(avcodec_send_frame(m_codec.get(), frame), "Audio encoding failed");
+        check(avcodec_send_frame(m_codec.get(), frame),
+              QT_TRANSLATE_NOOP("EngineError", "Audio encoding failed"));
         for (;;) {
             const int got = avcodec_receive_packet(m_codec.get(), m_packet.get());
             if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) {
                 return;
             }
-            check(got, "Audio encoding failed");
+            check(got, QT_TRANSLATE_NOOP("EngineError", "Audio encoding failed"));
             av_packet_rescale_ts(m_packet.get(), m_codec->time_base, m_stream->time_base);
             m_packet->stream_index = m_stream->index;
-            check(av_interleaved_write_frame(m_format.get(), m_packet.get()), "Writing the file failed");
+            check(av_interleaved_write_frame(m_format.get(), m_packet.get()),
+                  QT_TRANSLATE_NOOP("EngineError", "Writing the file failed"));
         }
     }
 

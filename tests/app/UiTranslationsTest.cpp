@@ -30,8 +30,9 @@ TEST(UiTranslations, QtsOwnButtonsAndTheEngineMessagesSpeakChinese) {
     const QString missing = dir.filePath("lesson.mp3");
     EXPECT_EQ(EngineMessageForMissingFile(missing), QString("The file \"%1\" does not exist.").arg(missing));
     {
-        const echoloop::app::UiTranslations translations(app);
+        const echoloop::app::UiTranslations translations(app, echoloop::app::InterfaceLanguage::Chinese);
         ASSERT_TRUE(translations.HasQtTexts()) << "qt6-translations-l10n is not installed";
+        EXPECT_TRUE(translations.HasOwnTexts());
         QMessageBox box(QMessageBox::Question, "Echoloop", "要保存断点和文本吗？",
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
         const std::pair<QMessageBox::StandardButton, QString> buttons[] = {{QMessageBox::Yes, "是"},
@@ -45,6 +46,20 @@ TEST(UiTranslations, QtsOwnButtonsAndTheEngineMessagesSpeakChinese) {
         EXPECT_EQ(EngineMessageForMissingFile(missing), QString("文件 \"%1\" 不存在。").arg(missing));
     }
     // Gone with the object: nothing else in the process is left translated.
+    EXPECT_EQ(EngineMessageForMissingFile(missing), QString("The file \"%1\" does not exist.").arg(missing));
+}
+
+TEST(UiTranslations, AnEnglishInterfaceLeavesQtAndTheEngineInEnglish) {
+    echoloop::test::EnsureQtApp();
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("lesson.mp3");
+    const echoloop::app::UiTranslations translations(*qApp, echoloop::app::InterfaceLanguage::English);
+    EXPECT_TRUE(translations.HasQtTexts());
+    EXPECT_TRUE(translations.HasOwnTexts()) << "the English translation is not in the resources";
+    QMessageBox box(QMessageBox::Question, "Echoloop", "Save the marks?",
+                    QMessageBox::Yes | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Yes)->text().remove(u'&'), "Yes");
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(u'&'), "Cancel");
     EXPECT_EQ(EngineMessageForMissingFile(missing), QString("The file \"%1\" does not exist.").arg(missing));
 }
 

@@ -1,0 +1,86 @@
+#include <algorithm>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "app/MenuTable.h"
+#include "app/core/ShortcutDefaults.h"
+
+namespace {
+
+// The guides are read as the learner's browser gets them, from the source tree.
+QString Guide(const char* name) {
+    QFile file(QStringLiteral(ECHOLOOP_SOURCE_DIR "/docs/") + QString::fromLatin1(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A menu item's text as the guide names it: without the key after the tab and the trailing blank
+// one item carries.
+QString CommandText(const char* menuText) {
+    return QString::fromUtf8(menuText).section(u'\t', 0, 0).trimmed();
+}
+
+// "Ctrl + \" as the guides write it: "<kbd>Ctrl</kbd>+<kbd>\</kbd>".
+QString KeyMarkup(const char* keyText) {
+    QStringList keys;
+    for (const QString& key : QString::fromLatin1(keyText).split(QStringLiteral(" + "))) {
+        keys << QStringLiteral("<kbd>%1</kbd>").arg(key);
+    }
+    return keys.join(u'+');
+}
+
+QString MenuTextOf(int command) {
+    for (const auto& popup : echoloop::app::MainMenu()) {
+        for (const auto& item : popup.items) {
+            if (item.id == command) {
+                return CommandText(item.text);
+            }
+        }
+    }
+    return {};
+}
+
+class UserGuideCoverage : public testing::TestWithParam<const char*> {};
+
+// Both guides name every menu command (the English one gives the Chinese text in brackets while the
+// interface still shows it), so a learner finds any item they see in the guide.
+TEST_P(UserGuideCoverage, EveryMenuCommandIsExplained) {
+    const QString guide = Guide(GetParam());
+    ASSERT_FALSE(guide.isEmpty()) << GetParam();
+    for (const auto& popup : echoloop::app::MainMenu()) {
+        const QString title =
+            QString::fromUtf8(popup.title).remove(QRegularExpression(QStringLiteral("\\(&.\\)")));
+        EXPECT_TRUE(guide.contains(title)) << GetParam() << ": menu " << title.toStdString();
+        for (const auto& item : popup.items) {
+            if (item.id != 0) {
+                EXPECT_TRUE(guide.contains(CommandText(item.text)))
+                    << GetParam() << ": " << item.id << " " << item.text;
+            }
+        }
+    }
+}
+
+// Every default key stands in the row of the command it runs.
+TEST_P(UserGuideCoverage, EveryDefaultKeyIsGivenWithItsCommand) {
+    const QStringList rows = Guide(GetParam()).split(QStringLiteral("<tr>"));
+    for (const auto& shortcut : echoloop::app::DefaultShortcuts()) {
+        const QString command = MenuTextOf(shortcut.command);
+        const QString key = KeyMarkup(shortcut.keyText);
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
+            return row.contains(key) && (command.isEmpty() || row.contains(command));
+        });
+        EXPECT_TRUE(found) << GetParam() << ": " << shortcut.command << " " << command.toStdString() << " "
+                           << shortcut.keyText;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Guides, UserGuideCoverage, testing::Values("user-guide.html", "user-guide.en.html"),
+                         [](const auto& info) {
+                             return std::string(info.param == std::string("user-guide.html") ? "Chinese"
+                                                                                             : "English");
+                         });
+
+} // namespace
