@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuTable.h"
-#include "app/core/ShortcutDefaults.h"
+#include "shortcuts/core/AccelTable.h"
+#include "shortcuts/core/VirtualKeys.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ QString CommandText(const char* menuText) {
 }
 
 // "Ctrl + \" as the guides write it: "<kbd>Ctrl</kbd>+<kbd>\</kbd>".
-QString KeyMarkup(const char* keyText) {
+QString KeyMarkup(const QString& keyText) {
     QStringList keys;
-    for (const QString& key : QString::fromLatin1(keyText).split(QStringLiteral(" + "))) {
+    for (const QString& key : keyText.split(QStringLiteral(" + "))) {
         keys << QStringLiteral("<kbd>%1</kbd>").arg(key);
     }
     return keys.join(u'+');
@@ -66,14 +67,17 @@ TEST_P(UserGuideCoverage, EveryMenuCommandIsExplained) {
 // Every default key stands in the row of the command it runs.
 TEST_P(UserGuideCoverage, EveryDefaultKeyIsGivenWithItsCommand) {
     const QStringList rows = Guide(GetParam()).split(QStringLiteral("<tr>"));
-    for (const auto& shortcut : echoloop::app::DefaultShortcuts()) {
-        const QString command = MenuTextOf(shortcut.command);
-        const QString key = KeyMarkup(shortcut.keyText);
+    const auto& defaults = echoloop::shortcuts::DefaultShortcutTable();
+    for (size_t i = 0; i < defaults.size(); ++i) {
+        const int commandId = echoloop::shortcuts::kFirstShortcutCommand + int(i);
+        const QString keyText = echoloop::shortcuts::KeyText(defaults[i]);
+        const QString command = MenuTextOf(commandId);
+        const QString key = KeyMarkup(keyText);
         const bool found = std::any_of(rows.begin(), rows.end(), [&](const QString& row) {
             return row.contains(key) && (command.isEmpty() || row.contains(command));
         });
-        EXPECT_TRUE(found) << GetParam() << ": " << shortcut.command << " " << command.toStdString() << " "
-                           << shortcut.keyText;
+        EXPECT_TRUE(found) << GetParam() << ": " << commandId << " " << command.toStdString() << " "
+                           << keyText.toStdString();
     }
 }
 
