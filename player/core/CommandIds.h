@@ -80,9 +80,8 @@ inline constexpr int ToggleStatusBar = 59393;
 // built yet: shown disabled from the start, so their keys do nothing visibly rather than
 // silently. The work that builds one removes it from here (a test insists).
 inline constexpr int kNotBuiltYet[] = {
-    SubtitleBar,      Favourites,    RunTimers,   TimerSettings,    FavouriteSaying,    Dictation,
-    ShortcutSettings, SubtitleFont,  EditorFont,  EditorBackground, SubtitleBackground, DefaultColours,
-    ManageTools,      StartPlaylist, Preferences, ShufflePlaylist,
+    Favourites,  RunTimers,     TimerSettings, ShortcutSettings,
+    ManageTools, StartPlaylist, Preferences,   ShufflePlaylist,
 };
 
 /// Whether id is one of kNotBuiltYet. Any thread.
