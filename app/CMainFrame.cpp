@@ -359,10 +359,6 @@ bool CMainFrame::IsRecentFile(int id) const {
 
 ICommandTarget::CommandUi CMainFrame::CommandState(int id) {
     ICommandTarget::CommandUi ui;
-    if (Cmd::IsNotBuiltYet(id)) {
-        ui.enabled = false;
-        return ui;
-    }
     if (IsRecentFile(id)) {
         ui.enabled = id - Cmd::RecentFileFirst < m_recentFiles.size();
         return ui;

@@ -38,7 +38,10 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
     m_editor->BeginUpdate();
     ClearRegions();
     m_editor->EndUpdate();
+    // Every text typed for the old sentences goes with them, the one being typed included.
+    EndRowEdit();
     m_lyrics.clear();
+    RefillDictationRows();
 
     if (split.scan.hitLimit) {
         m_services.prompts->Message(SplitStoppedAtLimitText(), " 放弃处理");
@@ -57,6 +60,7 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
     m_lyricHeader = split.header;
     m_lyrics = split.lyrics;
     m_hasLyrics = 1;
+    RefillDictationRows();
     if (m_repeatMode) {
         m_sentence = 1;
         m_selection->SelectRegion(m_regionIds[0]);

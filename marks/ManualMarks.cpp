@@ -65,11 +65,14 @@ void CRizeDUZuzerIvazidView::InsertMark() {
         speedSelection.SetSelEnd(q);
         p = SpeedPlayPosition(q, m_speed, m_marks[d - 1]);
     }
+    // The row being typed into keeps its text in its own line before the lines move.
+    EndRowEdit();
     const MarkEdit edit = InsertMarkAt({m_marks.data(), m_markCount, m_regionIds, m_lyrics},
                                        m_editor->GetRegions(), context, p, d);
     if (edit.resetHeader && m_dictationMode) {
         m_lyricHeader = QString::fromUtf16(kMarksHeader);
     }
+    RefillDictationRows();
     FinishMarkEdit(edit);
 }
 
@@ -83,11 +86,13 @@ void CRizeDUZuzerIvazidView::DeleteMark() {
     }
     const uint32_t p = m_selection->GetPosition();
     const int d = FindSentence(p);
+    EndRowEdit();
     const MarkEdit edit = DeleteMarkAt({m_marks.data(), m_markCount, m_regionIds, m_lyrics},
                                        m_editor->GetRegions(), context, p, d);
+    RefillDictationRows();
     FinishMarkEdit(edit);
     if (edit.subtitleText && m_subtitleBar) {
-        m_subtitleText = *edit.subtitleText;
+        ShowSubtitle(*edit.subtitleText);
     }
     if (edit.droppedIndex > 0 && m_speed != 100 && SpeedPlayerHolds(m_speedPlayState)) {
         // The speed player still holds a copy of the shorter sentence: take a fresh one.

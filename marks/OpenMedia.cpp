@@ -66,6 +66,8 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     if (m_opening) {
         return false;
     }
+    // A row still being typed into belongs to the file open now.
+    EndRowEdit();
     StopPlayback();
     StopRecorder();
 
@@ -103,6 +105,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     SyncMicrophone();
     m_marksPath = echoloop::marks::MarksPathFor(m_mediaPath);
     ClearSentenceStructures();
+    RefillDictationRows();
 
     if (const auto bytes = echoloop::marks::ReadMarksFile(m_marksPath)) {
         bool hasLyrics = false;
@@ -121,7 +124,10 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         if (m_visualType != 1) {
             m_editor->SetVisualization(1);
         }
+        RefillDictationRows();
     }
+    // The bar starts with the marks file's header (or nothing) until the follow timer moves on.
+    ShowSubtitle(m_subtitleText);
 
     if (m_services.frame) {
         m_services.frame->AddRecentFile(m_mediaPath);

@@ -46,9 +46,8 @@ void CRizeDUZuzerIvazidView::RebuildRegions() {
 }
 
 AtomicFile::Failure CRizeDUZuzerIvazidView::SaveMarks() {
-    // An in-place row edit of the dictation list would be committed here once the list exists.
-    m_labelEditActive = 0;
-    m_editedItem = 0;
+    // A row being typed into is part of what is saved.
+    EndRowEdit();
     const QByteArray bytes = EncodeMarksText(MarksFileText(m_lyricHeader, m_lyrics), m_unicodeText != 0);
     const AtomicFile::Outcome outcome = WriteMarksFileAtomically(m_marksPath, bytes);
     // No write access (a read-only file or folder) stays silent, as it always has; a full disk or
@@ -73,6 +72,8 @@ void CRizeDUZuzerIvazidView::OnSaveMarks() {
 }
 
 bool CRizeDUZuzerIvazidView::PromptSaveMarks() {
+    // A row being typed into counts as changed before the question is decided.
+    EndRowEdit();
     if (!m_marksDirty) {
         return true;
     }

@@ -22,6 +22,9 @@
 #include "player/core/ViewTimerIds.h"
 #include "player/core/WindowStyle.h"
 #include "settings/ISettingsStore.h"
+#include "subtitles/CDictationList.h"
+#include "subtitles/CSubtitleBar.h"
+#include "subtitles/StyleConversion.h"
 #include "subtitles/core/StyleBlobs.h"
 
 namespace EditorEvent = echoloop::engine::EditorEvent;
@@ -36,8 +39,7 @@ using echoloop::player::WindowStyle;
 
 namespace {
 constexpr int kMaxVolume = 65535;
-constexpr int kVolumeStep = 7282;       // the slider's line and page
-constexpr int kDefaultFontHeight = -16; // a 12-point font's LOGFONT height
+constexpr int kVolumeStep = 7282; // the slider's line and page
 constexpr int kRecorderRate = 44100;
 constexpr int kRecorderChannels = 1;
 constexpr int64_t kResumeNearEndFrames = 1000; // a resume this close to the sentence's end restarts it
@@ -65,6 +67,12 @@ CRizeDUZuzerIvazidView::~CRizeDUZuzerIvazidView() {
     // The display reads instance 1, which as a member dies before the widget's children would.
     delete m_display;
     m_display = nullptr;
+    // The list reports its edits into the lyric list, a member too: it goes while that lives.
+    if (m_lyricList) {
+        m_lyricList->EndEdit();
+        delete m_lyricList;
+        m_lyricList = nullptr;
+    }
     if (m_editor) {
         m_editor->Advise(nullptr);
     }
@@ -94,6 +102,7 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     CreateRecorder();
     CreateSpeedPlayer();
     ReadDisplaySettings();
+    CreateSubtitleBar();
     m_selection = &m_editor->GetSelection();
     m_fileInfo = &m_editor->GetFileInfo();
     for (int pane = 0; pane < StatusPane::kCount; ++pane) {
@@ -173,8 +182,12 @@ void CRizeDUZuzerIvazidView::CreateSpeedPlayer() {
 
 void CRizeDUZuzerIvazidView::ReadDisplaySettings() {
     auto& settings = *m_services.settings;
-    const auto barFont = echoloop::subtitles::DecodeLogFont(settings.Read(Keys::ViewBarFont));
-    m_barFontHeight = barFont ? barFont->height : kDefaultFontHeight;
+    using echoloop::subtitles::DecodeLogFont;
+    using echoloop::subtitles::DefaultLogFont;
+    m_barLogFont = DecodeLogFont(settings.Read(Keys::ViewBarFont)).value_or(DefaultLogFont());
+    m_editLogFont = DecodeLogFont(settings.Read(Keys::ViewEditFont)).value_or(DefaultLogFont());
+    m_barFont = echoloop::subtitles::FontFromLogFont(m_barLogFont);
+    m_editFont = echoloop::subtitles::FontFromLogFont(m_editLogFont);
     const auto colorOr = [&settings](const BinaryKey& key, unsigned fallback) {
         return echoloop::subtitles::DecodeColorRef(settings.Read(key)).value_or(fallback);
     };
@@ -239,6 +252,8 @@ void CRizeDUZuzerIvazidView::RestoreWindowStyle() {
 }
 
 void CRizeDUZuzerIvazidView::OnDestroy() {
+    // A row still being typed into counts as typed: the question below must know of it.
+    EndRowEdit();
     for (int id = ViewTimer::kFirst; id <= ViewTimer::kLast; ++id) {
         KillTimerIfRunning(id);
     }
@@ -338,7 +353,7 @@ void CRizeDUZuzerIvazidView::LayoutChildren() {
     }
     ViewLayoutInput input;
     input.client = rect();
-    input.barFontHeight = m_barFontHeight;
+    input.barFontHeight = m_barLogFont.height;
     input.dictationMode = m_dictationMode != 0;
     input.splitDisplay = m_services.frame && m_services.frame->IsSplitDisplay();
     input.waveShare = m_waveShare;
@@ -350,6 +365,15 @@ void CRizeDUZuzerIvazidView::LayoutChildren() {
     m_display->setGeometry(layout.display);
     m_progress->setGeometry(layout.progress);
     m_volumeSlider->setGeometry(layout.slider);
+    if (m_barWidget) {
+        m_barWidget->setGeometry(m_subtitleRect);
+        m_barWidget->setVisible(m_subtitleBar != 0);
+    }
+    if (m_lyricList) {
+        // Switched off, the list keeps its rows but takes no room and no focus.
+        m_lyricList->setGeometry(layout.list);
+        m_lyricList->setVisible(m_dictationMode != 0);
+    }
 }
 
 // ---- play-state operations ----

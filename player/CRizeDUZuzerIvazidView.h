@@ -20,6 +20,7 @@
 #include "player/core/PlayState.h"
 #include "playlist/CCollectDlg.h"
 #include "subtitles/core/CLyric.h"
+#include "subtitles/core/StyleBlobs.h"
 
 class QProgressBar;
 class QSlider;
@@ -27,6 +28,8 @@ class CEditorCallback;
 class CIterateDialog;
 class CDialogSilence;
 class CTimerDlg;
+class CSubtitleBar;
+class CDictationList;
 namespace echoloop::marks {
 struct MarkEdit;
 struct MarkEditContext;
@@ -148,11 +151,34 @@ public:
     void OnRecordVolumeMode();
     void OnSaveTake();
 
-    // --- subtitles (their bar and list come later; these keep the calls in place) ---
+    // --- subtitle bar and dictation list ---
+    /// Opens the current sentence's row for editing, the caret at the start (0) or end (1).
     void FollowSentenceInList(int mode);
     void StartSubtitleTimer();
     void ToggleDictation(bool maximise, bool bar, bool repeat);
     void ToggleSubtitleBar();
+    /// Timer 3: shows the current sentence's line and waits for that sentence's end.
+    void SubtitleTick();
+    /// The bar shows text from now on (m_subtitleText).
+    void ShowSubtitle(const QString& text);
+    /// The dictation list's rows again from the header and the lyric list, if the list exists.
+    void RefillDictationRows();
+    /// Ends an open row edit, its text kept in the lyric list.
+    void EndRowEdit();
+    // what the dictation list reports, by row
+    void OnRowEditBegun(int row);
+    void OnRowEdited(int row, const QString& text, bool changed);
+    void OnRowEditEnded();
+    void OnRowHot(int row);
+    void OnRowActivated(int row);
+
+    // --- fonts, colours and the favourite saying ---
+    void OnSubtitleFont();
+    void OnEditorFont();
+    void OnSubtitleBackground();
+    void OnEditorBackground();
+    void OnDefaultColours();
+    void OnFavouriteSaying();
 
     // --- sentence library ---
     void OnExportLibrary();
@@ -252,7 +278,8 @@ public:
     QRect m_subtitleRect;
     QFont m_barFont;
     QFont m_editFont;
-    int m_barFontHeight = -16; // the LOGFONT height the bar height is derived from
+    echoloop::subtitles::LogFont m_barLogFont; // as stored; the bar's height follows its height
+    echoloop::subtitles::LogFont m_editLogFont;
     unsigned m_barColor = 0;
     unsigned m_editColor = 0;
     unsigned m_backColor = 0;
@@ -285,6 +312,8 @@ public:
     QWidget* m_display = nullptr;
     QProgressBar* m_progress = nullptr;
     QSlider* m_volumeSlider = nullptr;
+    CSubtitleBar* m_barWidget = nullptr;   // shown while m_subtitleBar is set
+    CDictationList* m_lyricList = nullptr; // created the first time the dictation list is shown
 
 private:
     // start-up, in order
@@ -296,6 +325,10 @@ private:
     void ResetPlayerState();
     void ReadSettings();
     void RestoreWindowStyle();
+    void CreateSubtitleBar();
+    void CreateDictationList();
+    void ApplyBarStyle();
+    void ApplyListStyle();
 
     void WriteExitSettings();
     /// Saves modified marks without a question (moving on within the playlist); false when the

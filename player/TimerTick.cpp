@@ -8,6 +8,7 @@
 #include "player/core/StatusPanes.h"
 #include "player/core/TickDecision.h"
 #include "player/core/ViewTimerIds.h"
+#include "subtitles/CDictationList.h"
 
 namespace EditorState = echoloop::engine::EditorState;
 namespace PlayState = echoloop::player::PlayState;
@@ -38,8 +39,8 @@ void CRizeDUZuzerIvazidView::OnTimer(int id) {
         Tick();
         break;
     case ViewTimer::Subtitle:
-        KillTimerIfRunning(ViewTimer::Subtitle);
-        break; // the subtitle follow comes with the subtitle bar
+        SubtitleTick();
+        break;
     case ViewTimer::Pause:
         m_pauseDone = 1;
         m_timers->KillTimer(ViewTimer::Pause);
@@ -95,7 +96,10 @@ void CRizeDUZuzerIvazidView::Tick() {
 
     const bool focus = m_services.frame && m_services.frame->HasFocus();
     if (focus != m_hadFocus) {
-        m_hadFocus = focus; // the dictation list takes the focus here once it exists
+        m_hadFocus = focus;
+        if (m_dictationMode && m_lyricList) {
+            m_lyricList->TakeFocus();
+        }
     }
 }
 

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <iterator>
-
 // The id of every command that the menus, the toolbar and the shortcut table offer. The menu,
 // toolbar and shortcut tables, the frame's and the view's dispatch and the tests all use these
 // names, so searching for one finds the item, its key and its handler.
@@ -75,18 +72,5 @@ inline constexpr int About = 57664;
 inline constexpr int Exit = 57665;
 inline constexpr int ToggleToolBar = 59392;
 inline constexpr int ToggleStatusBar = 59393;
-
-// Commands the menus, the toolbar or the shortcut table already offer but whose feature is not
-// built yet: shown disabled from the start, so their keys do nothing visibly rather than
-// silently. The work that builds one removes it from here (a test insists).
-inline constexpr int kNotBuiltYet[] = {
-    SubtitleBar, FavouriteSaying,  Dictation,          SubtitleFont,
-    EditorFont,  EditorBackground, SubtitleBackground, DefaultColours,
-};
-
-/// Whether id is one of kNotBuiltYet. Any thread.
-constexpr bool IsNotBuiltYet(int id) {
-    return std::find(std::begin(kNotBuiltYet), std::end(kNotBuiltYet), id) != std::end(kNotBuiltYet);
-}
 
 } // namespace echoloop::player::Cmd

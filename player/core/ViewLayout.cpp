@@ -8,10 +8,6 @@ namespace echoloop::player {
 namespace {
 constexpr int kSliderWidth = 18;
 constexpr int kProgressHeight = 10;
-constexpr int kWholeShare = 1000;
-constexpr int kListShareInSplit = 1000;
-constexpr int kListShare = 800;
-constexpr int kWaveShareWithBar = 820;
 } // namespace
 
 int SubtitleBarHeight(int logFontHeight) {
@@ -34,16 +30,20 @@ ViewLayout LayOutView(const ViewLayoutInput& in) {
     // The engine's area runs from engineTop down to y, the progress bar taking its last pixels.
     int engineTop = top;
     int y = bottom;
+    out.list = QRect(left, top, right - left, 0);
     if (!in.dictationMode) {
         y = (in.splitDisplay && in.waveShare == kWaveShareWithBar)
                 ? bottom - barHeight
                 : top + (bottom - top) * in.waveShare / kWholeShare;
-        out.subtitleRect = QRect(QPoint(left, y), QPoint(right, bottom));
+        out.subtitleRect = QRect(left, y, right - left, bottom - y);
     } else {
+        int listTop = top;
         if (in.waveShare == kWaveShareWithBar) {
-            out.subtitleRect = QRect(QPoint(left, top), QPoint(right, top + barHeight));
+            out.subtitleRect = QRect(left, top, right - left, barHeight);
+            listTop = top + barHeight;
         }
         engineTop = bottom * out.listShare / kWholeShare;
+        out.list = QRect(left, listTop, right - left, std::max(0, engineTop - listTop));
     }
     const int engineHeight = std::max(0, y - kProgressHeight - engineTop);
     out.display = QRect(left, engineTop, std::max(0, right - kSliderWidth - left), engineHeight);

@@ -6,6 +6,13 @@
 
 namespace echoloop::player {
 
+/// Shares of the view's height, per mille: the whole, the engine's with the subtitle bar shown,
+/// the dictation list's, and the list's in split display.
+inline constexpr int kWholeShare = 1000;
+inline constexpr int kWaveShareWithBar = 820;
+inline constexpr int kListShare = 800;
+inline constexpr int kListShareInSplit = 1000;
+
 /// Taller than any screen, and small enough that the layout's sums of heights stay in range.
 inline constexpr int kMaxSubtitleBarHeight = 32767;
 
@@ -27,6 +34,7 @@ struct ViewLayoutInput {
 struct ViewLayout {
     int listShare = 0;                 // per mille of the height the dictation list takes
     std::optional<QRect> subtitleRect; // unset: the subtitle bar keeps its rectangle
+    QRect list;                        // the dictation list; no height while it is off
     QRect display;                     // the engine's waveform
     QRect progress;
     QRect slider;

@@ -20,6 +20,18 @@ void AppendInt32(QByteArray& bytes, int32_t value) {
 
 } // namespace
 
+LogFont DefaultLogFont() {
+    constexpr int32_t kTwelvePointsAt96Dpi = -16;
+    constexpr int32_t kNormalWeight = 400;
+    constexpr uint8_t kChineseCharSet = 134; // GB2312
+    LogFont font;
+    font.height = kTwelvePointsAt96Dpi;
+    font.weight = kNormalWeight;
+    font.charSet = kChineseCharSet;
+    font.faceName = QStringLiteral("宋体");
+    return font;
+}
+
 std::optional<LogFont> DecodeLogFont(const QByteArray& bytes) {
     if (bytes.size() != kLogFontBytes) {
         return std::nullopt;

@@ -35,6 +35,10 @@ inline constexpr int kLogFontBytes = 92;
 inline constexpr int kFaceNameUnits = 32;
 inline constexpr int kColorRefBytes = 4;
 
+/// The fonts' default when none is stored: a 12-point "宋体" as the system stores it at 96 dpi.
+/// Any thread.
+LogFont DefaultLogFont();
+
 /// The font in a stored block; nullopt unless it is exactly kLogFontBytes long. The face name ends
 /// at its first zero unit, and after kFaceNameUnits - 1 units without one. Any thread.
 std::optional<LogFont> DecodeLogFont(const QByteArray& bytes);

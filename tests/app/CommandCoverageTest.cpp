@@ -39,24 +39,13 @@ std::set<int> OfferedCommands() {
 } // namespace
 
 // A mistyped id in a table would show as a greyed-out item: every offered id is answered by the
-// frame or the program's view, unless it is listed as not built yet, and then nobody answers it
-// (the work that builds it takes it off the list).
-TEST_F(FrameFixture, EveryOfferedCommandIsAnsweredOrListedAsNotBuiltYet) {
+// frame or the program's view.
+TEST_F(FrameFixture, EveryOfferedCommandIsAnswered) {
     CRizeDUZuzerIvazidView view{ViewServices{}};
     m_view.realCommands = &view;
     MakeFrame();
     for (int id : OfferedCommands()) {
-        if (Cmd::IsNotBuiltYet(id)) {
-            ICommandTarget::CommandUi ui;
-            EXPECT_FALSE(view.OnUpdateCommand(id, ui)) << id << " is built: take it off the list";
-            EXPECT_FALSE(m_frame->RunCommand(id)) << id << " is built: take it off the list";
-            EXPECT_FALSE(m_frame->CommandState(id).enabled) << id;
-        } else {
-            EXPECT_TRUE(m_frame->CommandState(id).enabled) << id << " is answered by no one";
-        }
-    }
-    for (int id : Cmd::kNotBuiltYet) {
-        EXPECT_TRUE(OfferedCommands().count(id)) << id << " is listed but offered nowhere";
+        EXPECT_TRUE(m_frame->CommandState(id).enabled) << id << " is answered by no one";
     }
     m_view.realCommands = nullptr;
 }
@@ -65,10 +54,8 @@ TEST_F(FrameFixture, ItemsShowTheirStateBeforeAnyMenuIsOpened) {
     m_view.handled = {Cmd::PlayPause, Cmd::RepeatMode};
     m_view.checked = {Cmd::RepeatMode};
     MakeFrame();
-    // Keys of commands not built yet do nothing visibly: their actions are disabled.
-    for (int id : Cmd::kNotBuiltYet) {
-        EXPECT_FALSE(m_frame->CommandAction(id)->isEnabled()) << id;
-    }
+    // A key nobody answers does nothing visibly: its action is disabled.
+    EXPECT_FALSE(m_frame->CommandAction(Cmd::Dictation)->isEnabled());
     EXPECT_TRUE(m_frame->CommandAction(Cmd::RepeatMode)->isChecked());
     EXPECT_FALSE(m_frame->CommandAction(Cmd::PlayPause)->isChecked());
 

@@ -80,6 +80,12 @@ class Session:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(wait)
 
+    def type(self, text, wait=0.6):
+        """Types text into the focused widget."""
+        subprocess.run(['xdotool', 'type', '--delay', '80', text], env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(wait)
+
     def close(self, timeout=15):
         """Quits through 文件 > 退出 (there is no window manager to ask); returns the exit status."""
         self.keys('alt+f', 'Up', 'Return', wait=0.2)
@@ -101,11 +107,19 @@ class Session:
 
     def find(self, name):
         """The first widget whose accessible name is name, or None."""
+        return self.find_where(lambda acc: acc.name == name)
+
+    def find_described(self, description):
+        """The first widget whose accessible description is description, or None."""
+        return self.find_where(lambda acc: acc.description == description)
+
+    def find_where(self, predicate):
+        """The first widget, depth first, for which predicate holds, or None."""
         def walk(acc):
             if acc is None:
                 return None
             try:
-                if acc.name == name:
+                if predicate(acc):
                     return acc
                 for i in range(acc.childCount):
                     hit = walk(acc.getChildAtIndex(i))

@@ -34,6 +34,14 @@ TEST(DecodeLogFont, ReadsEveryFieldOfTheStoredLayout) {
     EXPECT_EQ(EncodeLogFont(*font), SongTi12());
 }
 
+TEST(DefaultLogFont, IsTheStoredTwelvePointSongTiWithoutItsEffects) {
+    QByteArray expected = SongTi12();
+    expected[20] = '\0'; // not italic
+    expected[27] = '\0'; // default pitch
+    EXPECT_EQ(EncodeLogFont(DefaultLogFont()), expected);
+    EXPECT_EQ(DecodeLogFont(expected), DefaultLogFont());
+}
+
 TEST(DecodeLogFont, RefusesAnyOtherLength) {
     for (int size : {0, 4, 91, 93, 184}) {
         EXPECT_FALSE(DecodeLogFont(QByteArray(size, '\0'))) << size;

@@ -1,0 +1,138 @@
+#include "subtitles/CDictationList.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+
+#include "subtitles/CBackEdit.h"
+#include "subtitles/RowEditDelegate.h"
+
+CDictationList::CDictationList(Handlers handlers, QWidget* parent)
+    : QTreeWidget(parent), m_handlers(std::move(handlers)) {
+    setObjectName(QStringLiteral("dictationList"));
+    setAccessibleName(QCoreApplication::translate("CDictationList", "听写本"));
+    setColumnCount(1);
+    setHeaderLabels({QStringLiteral("LRC")});
+    headerItem()->setTextAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
+    header()->setStretchLastSection(true);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Rows open their editor when clicked or when the player reaches them, never by a key alone.
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setMouseTracking(true);
+
+    RowEditDelegate::Handlers rowHandlers;
+    rowHandlers.begun = [this](int row) {
+        if (m_handlers.editBegun) {
+            m_handlers.editBegun(row);
+        }
+    };
+    rowHandlers.committed = [this](int row, const QString& text, bool changed) {
+        resizeColumnToContents(0);
+        if (m_handlers.editCommitted) {
+            m_handlers.editCommitted(row, text, changed);
+        }
+    };
+    rowHandlers.stepBack = [this] {
+        if (m_handlers.stepBack) {
+            m_handlers.stepBack();
+        }
+    };
+    m_delegate = new RowEditDelegate(rowHandlers, this);
+    setItemDelegate(m_delegate);
+    connect(m_delegate, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor) {
+        if (editor != m_delegate->Editor()) {
+            return;
+        }
+        m_delegate->ForgetEditor();
+        if (m_handlers.editEnded) {
+            m_handlers.editEnded();
+        }
+    });
+    connect(this, &QAbstractItemView::entered, this, [this](const QModelIndex& index) {
+        if (index.isValid() && m_handlers.rowHot) {
+            m_handlers.rowHot(index.row());
+        }
+    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.isValid() && m_handlers.rowActivated) {
+            m_handlers.rowActivated(index.row());
+        }
+    });
+}
+
+void CDictationList::SetRows(const QString& header, const QVector<CLyric>& lines) {
+    EndEdit();
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(lines.size() + 1);
+    const auto makeRow = [](const QString& text) {
+        auto* row = new QTreeWidgetItem(QStringList{text});
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        return row;
+    };
+    rows.append(makeRow(header));
+    for (const CLyric& line : lines) {
+        rows.append(makeRow(line.m_text));
+    }
+    clear();
+    addTopLevelItems(rows);
+    resizeColumnToContents(0);
+}
+
+QString CDictationList::RowText(int row) const {
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(0) : QString();
+}
+
+bool CDictationList::OpenEditor(int row, bool caretAtEnd) {
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item) {
+        return false;
+    }
+    if (Editor() && m_delegate->EditorRow() != row) {
+        EndEdit();
+    }
+    setFocus(Qt::OtherFocusReason);
+    setCurrentItem(item);
+    editItem(item, 0);
+    CBackEdit* editor = Editor();
+    if (!editor) {
+        return false;
+    }
+    editor->deselect();
+    editor->setCursorPosition(caretAtEnd ? int(editor->text().size()) : 0);
+    editor->setFocus(Qt::OtherFocusReason);
+    scrollToItem(item);
+    return true;
+}
+
+void CDictationList::EndEdit() {
+    if (CBackEdit* editor = Editor()) {
+        emit m_delegate->commitData(editor);
+        emit m_delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+CBackEdit* CDictationList::Editor() const {
+    return m_delegate->Editor();
+}
+
+void CDictationList::TakeFocus() {
+    if (CBackEdit* editor = Editor()) {
+        editor->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CDictationList::ApplyStyle(const QFont& font, const QColor& text, const QColor& background) {
+    setFont(font);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    colours.setColor(QPalette::AlternateBase, background);
+    colours.setColor(QPalette::Text, text);
+    setPalette(colours);
+    resizeColumnToContents(0);
+    viewport()->update();
+}

@@ -1,0 +1,137 @@
+// The dictation list on the view: its rows kept in step with the lyric list, and what the view
+// does when the learner points at, clicks or edits a row.
+#include "engine/ISelection.h"
+#include "player/CRizeDUZuzerIvazidView.h"
+#include "player/IFrameHost.h"
+#include "player/core/ViewTimerIds.h"
+#include "subtitles/CDictationList.h"
+#include "subtitles/StyleConversion.h"
+#include "subtitles/core/SubtitleFollow.h"
+
+namespace PlayState = echoloop::player::PlayState;
+namespace ViewTimer = echoloop::player::ViewTimer;
+using echoloop::subtitles::ColorFromColorRef;
+using echoloop::subtitles::kFollowIdleMs;
+using echoloop::subtitles::LineForRow;
+
+namespace {
+constexpr int64_t kActivationLookAhead = 1000; // frames past a row's time that decide its sentence
+} // namespace
+
+void CRizeDUZuzerIvazidView::CreateDictationList() {
+    CDictationList::Handlers handlers;
+    handlers.editBegun = [this](int row) { OnRowEditBegun(row); };
+    handlers.editCommitted = [this](int row, const QString& text, bool changed) {
+        OnRowEdited(row, text, changed);
+    };
+    handlers.editEnded = [this] { OnRowEditEnded(); };
+    handlers.rowHot = [this](int row) { OnRowHot(row); };
+    handlers.rowActivated = [this](int row) { OnRowActivated(row); };
+    handlers.stepBack = [this] { StepSentence(true); };
+    m_lyricList = new CDictationList(handlers, this);
+    ApplyListStyle();
+}
+
+void CRizeDUZuzerIvazidView::ApplyListStyle() {
+    if (m_lyricList) {
+        m_lyricList->ApplyStyle(m_editFont, ColorFromColorRef(m_editColor), ColorFromColorRef(m_backColor));
+    }
+}
+
+void CRizeDUZuzerIvazidView::RefillDictationRows() {
+    if (m_lyricList) {
+        m_lyricList->SetRows(m_lyricHeader, m_lyrics);
+    }
+}
+
+void CRizeDUZuzerIvazidView::EndRowEdit() {
+    if (m_lyricList) {
+        m_lyricList->EndEdit();
+    }
+    m_labelEditActive = 0;
+    m_editedItem = 0;
+}
+
+void CRizeDUZuzerIvazidView::OnRowEditBegun(int row) {
+    KillTimerIfRunning(ViewTimer::Subtitle);
+    if (m_hasLyrics && m_subtitleBar) {
+        // A row past the lyric list (one line short, or emptied by a failed split) has no line to
+        // show: the bar keeps what it shows.
+        if (const auto line = LineForRow(row, static_cast<int>(m_lyrics.size()))) {
+            m_lyricIndex = *line;
+            ShowSubtitle(m_lyrics[*line].m_text);
+        }
+    }
+    m_labelEditActive = 1;
+    m_editedItem = row;
+}
+
+void CRizeDUZuzerIvazidView::OnRowEdited(int row, const QString& text, bool changed) {
+    // Row 0 shows the header, which is kept nowhere; any other row is its sentence's text.
+    if (row > 0 && row - 1 < m_lyrics.size()) {
+        m_lyrics[row - 1].m_text = text;
+    }
+    // An edit ended without a change (the player moving on to the next row) leaves nothing to save.
+    if (changed) {
+        m_marksDirty = 1;
+    }
+}
+
+void CRizeDUZuzerIvazidView::OnRowEditEnded() {
+    m_labelEditActive = 0;
+    m_editedItem = 0;
+    if (m_hasLyrics && (m_subtitleBar || m_dictationMode)) {
+        m_timers->SetTimer(ViewTimer::Subtitle, kFollowIdleMs);
+    }
+}
+
+void CRizeDUZuzerIvazidView::OnRowHot(int row) {
+    if (!echoloop::subtitles::HotTrackShowsRow(m_hasLyrics, m_subtitleBar, m_labelEditActive,
+                                               m_playState == PlayState::Playing)) {
+        return;
+    }
+    if (const auto line = LineForRow(row, static_cast<int>(m_lyrics.size()))) {
+        m_lyricIndex = *line;
+        ShowSubtitle(m_lyrics[*line].m_text);
+    }
+}
+
+void CRizeDUZuzerIvazidView::OnRowActivated(int row) {
+    if (!m_lyricList || row < 0 || row >= m_lyricList->RowCount()) {
+        return;
+    }
+    StopPlayback();
+    StopRecorder();
+    m_speedPlayer->Stop();
+    m_speedPlayState = PlayState::Stopped;
+    m_clipCopied = 0;
+    if (!m_globalSpeed) {
+        m_speed = 100;
+    }
+    const bool split = m_services.frame && m_services.frame->IsSplitDisplay();
+    m_lyricList->OpenEditor(row, !split);
+    m_editedItem = row;
+    if (!m_fileLoaded) {
+        return; // rows without a recording have nothing to play
+    }
+    if (row > 0 && row - 1 < m_lyrics.size()) {
+        const int64_t frames = std::max<int64_t>(0, m_selection->MsToSamples(m_lyrics[row - 1].m_time));
+        const auto position = static_cast<uint32_t>(std::min<int64_t>(frames, m_selection->GetLength()));
+        if (m_repeatMode) {
+            const int found = FindSentence(static_cast<uint32_t>(
+                std::min<int64_t>(int64_t(position) + kActivationLookAhead, UINT32_MAX)));
+            m_sentence = echoloop::subtitles::SentenceForActivatedRow(found, m_markCount);
+            m_repeatCount = 0;
+            if (m_sentence - 1 < m_regionIds.size()) {
+                m_selection->SelectRegion(m_regionIds[m_sentence - 1]);
+            }
+        } else {
+            m_selection->SetPosition(position);
+        }
+    }
+    if (m_speed == 100) {
+        StartPlayback();
+    } else {
+        PlaySentenceAtSpeed(true);
+    }
+}
