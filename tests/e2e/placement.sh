@@ -27,23 +27,6 @@ geometry() {
   echo "$pos $size"
 }
 
-# Quit through 文件 -> 退出: Alt+F opens the file menu, Up wraps to its last item.
-quit_by_menu() {
-  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-  sleep 0.5
-  xdotool key alt+f
-  sleep 0.7
-  xdotool key Up
-  sleep 0.3
-  xdotool key Return
-  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null && fail "the program did not quit"
-  wait "$app"
-  local rc=$?
-  app=''
-  ((rc == 0)) || fail "the program ended with status $rc: $(cat "$work/log")"
-}
-
 near() { (( $1 - $2 <= 1 && $2 - $1 <= 1 )); }
 
 # First run: 772x333, centred on the 1280x800 screen.

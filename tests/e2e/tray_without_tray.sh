@@ -26,17 +26,5 @@ xdotool search --onlyvisible --pid "$app" --name '^Echoloop$' | grep -qx "$wid" 
   fail "after F7 the window is gone from the screen"
 
 # The window is still the program's: its menu quits it, and cleanly.
-xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
-sleep 0.5
-xdotool key alt+f
-sleep 0.7
-xdotool key Up
-sleep 0.3
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app" 2>/dev/null && fail "the program did not quit through its menu after F7"
-wait "$app"
-rc=$?
-app=''
-((rc == 0)) || fail "the program ended with status $rc"
+quit_by_menu
 echo "tray: ok"

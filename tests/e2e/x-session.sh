@@ -24,6 +24,24 @@ start_x_session() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
+# Quits the program in window $wid through 文件 -> 退出 (Alt+F opens the file menu, Up wraps to its
+# last item) and fails the test unless it ends, and ends with status 0. Needs the test's fail().
+quit_by_menu() {
+  xdotool windowfocus --sync "$wid" 2>/dev/null || xdotool windowfocus "$wid"
+  sleep 0.5
+  xdotool key alt+f
+  sleep 0.7
+  xdotool key Up
+  sleep 0.3
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null && fail "the program did not quit through its menu"
+  wait "$app"
+  local rc=$?
+  app=''
+  ((rc == 0)) || fail "the program ended with status $rc: $(cat "$work/log" 2>/dev/null)"
+}
+
 stop_x_session() {
   [[ -n $app ]] && kill "$app" 2>/dev/null
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
