@@ -1,24 +1,11 @@
 #include "bench/replaygap/PlayFinder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "tests/audio/AudioMatch.h"
+
 namespace echoloop::bench {
-
-namespace {
-
-double Correlation(const int16_t* a, const int16_t* b, uint64_t n) {
-    double ab = 0, aa = 0, bb = 0;
-    for (uint64_t i = 0; i < n; ++i) {
-        ab += double(a[i]) * b[i];
-        aa += double(a[i]) * a[i];
-        bb += double(b[i]) * b[i];
-    }
-    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
-}
-
-} // namespace
 
 std::optional<uint64_t> PlayFinder::Next(const std::vector<int16_t>& signal, uint64_t from) const {
     if (from >= m_capture.size()) {
@@ -38,7 +25,7 @@ std::optional<uint64_t> PlayFinder::Next(const std::vector<int16_t>& signal, uin
     double best = -2;
     uint64_t bestAt = onset;
     for (uint64_t at = lowest; at <= onset + search && at + probe <= m_capture.size(); ++at) {
-        const double score = Correlation(m_capture.data() + at, signal.data(), probe);
+        const double score = test::AudioMatch::Correlation(m_capture.data() + at, signal.data(), probe);
         if (score > best) {
             best = score;
             bestAt = at;

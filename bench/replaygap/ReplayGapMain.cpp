@@ -25,8 +25,9 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/core/CommandIds.h"
 #include "settings/SettingsStore.h"
+#include "tests/audio/ViewOnDefaultDevice.h"
 #include "tests/support/SinkRecorder.h"
-#include "tests/support/ViewFakes.h"
+#include "tests/support/TestSignals.h"
 
 using namespace echoloop;
 using echoloop::bench::PlayFinder;
@@ -39,23 +40,8 @@ constexpr int kSentenceMs = 2950;
 constexpr int kSentences = 3;
 constexpr uint64_t kSentenceFrames = uint64_t(kSentenceMs) * kRate / 1000;
 
-int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-std::vector<int16_t> Noise(uint64_t frames, uint32_t seed) {
-    std::vector<int16_t> samples(frames);
-    for (auto& v : samples) {
-        seed = seed * 1664525u + 1013904223u;
-        v = int16_t(int((seed >> 16) % 16001) - 8000);
-    }
-    return samples;
-}
-
 std::vector<int16_t> Sentence(int k) {
-    return Noise(kSentenceFrames, 1000u + uint32_t(k));
+    return test::Noise(kSentenceFrames, 1000u + uint32_t(k));
 }
 
 // Sentences of 2.95 s of noise, each its own, with a marks file that cuts them apart.
@@ -79,11 +65,6 @@ QString MakeLesson(const QTemporaryDir& dir) {
         lrc.write(marks);
     }
     return path;
-}
-
-QString Sink() {
-    const QString sink = qEnvironmentVariable("ECHOLOOP_TEST_SINK");
-    return sink.isEmpty() ? QStringLiteral("echotest") : sink;
 }
 
 // Runs the event loop, noting parec's progress, until done() or the limit.
@@ -111,33 +92,18 @@ double Median(std::vector<double> values) {
 }
 
 // A view on the default device with the given loop settings and the lesson open.
-struct Player {
-    Player(const QTemporaryDir& dir, int interval, int times, bool followRead)
-        : settings(dir.filePath("echoloop.ini")),
-          engine(engine::CreateDefaultAudioDevice(), dir.filePath("cache")) {
+struct Player : test::ViewOnDefaultDevice {
+    Player(const QTemporaryDir& dir, int interval, int times, bool followRead) : ViewOnDefaultDevice(dir) {
         settings.WriteInt("ITERATE", "TIMES", times);
         settings.WriteInt("ITERATE", "INTERVAL", interval);
         settings.WriteInt("RECORD", "FOLLOW", followRead ? 1 : 0);
         settings.WriteInt("PREFERENCE", "RECPROMPT", 0);
-        services.engine = &engine;
-        services.settings = &settings;
-        services.prompts = &prompts;
-        services.sounds = &engine.Sounds();
-        services.frame = &frame;
-        view = std::make_unique<CRizeDUZuzerIvazidView>(services);
-        view->resize(772, 280);
-        view->OnInitialUpdate();
+        MakeView();
         view->m_mediaPath = MakeLesson(dir);
         opened = view->OpenMediaFile();
     }
     ~Player() { view->OnDestroy(); }
 
-    SettingsStore settings;
-    engine::EngineContext engine;
-    test::ScriptedPrompts prompts;
-    test::FakeFrame frame;
-    ViewServices services;
-    std::unique_ptr<CRizeDUZuzerIvazidView> view;
     bool opened = false;
 };
 
@@ -152,7 +118,7 @@ struct LoopFigures {
 LoopFigures MeasureLoop(int interval) {
     LoopFigures figures;
     QTemporaryDir dir;
-    SinkRecorder recorder(Sink(), dir.filePath("capture.raw"), kRate);
+    SinkRecorder recorder(test::TestSinkName(), dir.filePath("capture.raw"), kRate);
     Player player(dir, interval, 2, false);
     if (!player.opened || !recorder.Start()) {
         std::fprintf(stderr, "cannot open the lesson or record the sink\n");
@@ -160,7 +126,7 @@ LoopFigures MeasureLoop(int interval) {
     }
     RunUntil(
         recorder, [] { return false; }, 300);
-    const int64_t keyNs = NowNs();
+    const int64_t keyNs = test::SteadyNowNs();
     player.view->OnCommand(player::Cmd::RepeatMode);
     RunUntil(
         recorder, [&] { return player.view->m_sentence == kSentences; }, 60000);
@@ -199,7 +165,7 @@ LoopFigures MeasureLoop(int interval) {
 // the take holds.
 double MeasureTakeCoverage() {
     QTemporaryDir dir;
-    SinkRecorder recorder(Sink(), dir.filePath("capture.raw"), kRate);
+    SinkRecorder recorder(test::TestSinkName(), dir.filePath("capture.raw"), kRate);
     const int interval = 136; // 2950 ms * 136 % = 4012 ms
     Player player(dir, interval, 1, true);
     if (!player.opened || !recorder.Start()) {
@@ -229,10 +195,10 @@ struct Quiet : engine::IOutputSource {
 // latency the device reports for such a stream.
 std::pair<double, double> MeasurePlayStart() {
     QTemporaryDir dir;
-    SinkRecorder recorder(Sink(), dir.filePath("capture.raw"), kRate);
+    SinkRecorder recorder(test::TestSinkName(), dir.filePath("capture.raw"), kRate);
     engine::EngineContext context(engine::CreateDefaultAudioDevice(), dir.filePath("cache"));
     auto editor = context.CreateEditor();
-    const auto sound = Noise(kRate / 2, 77);
+    const auto sound = test::Noise(kRate / 2, 77);
     context.SharedClipboard().Set(std::make_shared<engine::HeapPcm>(kRate, 1, sound));
     editor->Paste();
     if (!recorder.Start()) {
@@ -246,7 +212,7 @@ std::pair<double, double> MeasurePlayStart() {
     const double latencyMs = double(probe->LatencyFrames()) * 1000.0 / kRate;
     probe.reset();
     editor->GetSelection().SetPosition(0);
-    const int64_t keyNs = NowNs();
+    const int64_t keyNs = test::SteadyNowNs();
     editor->Play(1);
     RunUntil(
         recorder, [&] { return editor->GetState() == engine::EditorState::Idle; }, 5000);

@@ -5,9 +5,7 @@
 
 namespace echoloop::test {
 
-namespace {
-
-double Correlation(const int16_t* a, const int16_t* b, uint64_t n) {
+double AudioMatch::Correlation(const int16_t* a, const int16_t* b, uint64_t n) {
     double ab = 0, aa = 0, bb = 0;
     for (uint64_t i = 0; i < n; ++i) {
         ab += double(a[i]) * b[i];
@@ -16,8 +14,6 @@ double Correlation(const int16_t* a, const int16_t* b, uint64_t n) {
     }
     return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 0;
 }
-
-} // namespace
 
 double AudioMatch::Rms(const std::vector<int16_t>& capture, uint64_t from, uint64_t to) {
     to = std::min<uint64_t>(to, capture.size());

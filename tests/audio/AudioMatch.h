@@ -22,6 +22,8 @@ public:
     /// check starts settleFrames into the signal (a sound server may ramp a new stream in).
     static std::optional<Result> Find(const std::vector<int16_t>& capture, const std::vector<int16_t>& signal,
                                       int rate, uint64_t settleFrames = 0);
+    /// Normalised correlation of a[0, n) and b[0, n); 0 when either is silent.
+    static double Correlation(const int16_t* a, const int16_t* b, uint64_t n);
     /// Root mean square of capture[from, to).
     static double Rms(const std::vector<int16_t>& capture, uint64_t from, uint64_t to);
     /// Left channel of interleaved stereo.

@@ -12,17 +12,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineContext.h"
 #include "engine/IEditor.h"
 #include "engine/ISelection.h"
 #include "engine/encode/MediaEncoder.h"
-#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/core/CommandIds.h"
 #include "player/core/StatusPanes.h"
-#include "settings/SettingsStore.h"
+#include "tests/audio/ViewOnDefaultDevice.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/TestSignals.h"
-#include "tests/support/ViewFakes.h"
 
 namespace StatusPane = echoloop::player::StatusPane;
 namespace EditorState = echoloop::engine::EditorState;
@@ -71,22 +68,11 @@ QString MakeVoice(const QTemporaryDir& dir) {
 TEST(FollowReadOnPulse, AVoicedTakeIsPlayedBackAndASilentOneIsNot) {
     test::EnsureQtApp();
     QTemporaryDir dir;
-    SettingsStore settings(dir.filePath("echoloop.ini"));
-    settings.WriteInt("ITERATE", "TIMES", 2);
-    settings.WriteInt("ITERATE", "INTERVAL", 400); // four seconds of pause after each one-second play
-    settings.WriteInt("RECORD", "FOLLOW", 1);
-    engine::EngineContext engine(engine::CreateDefaultAudioDevice(), dir.filePath("cache"));
-    test::ScriptedPrompts prompts;
-    test::FakeFrame frame;
-    ViewServices services;
-    services.engine = &engine;
-    services.settings = &settings;
-    services.prompts = &prompts;
-    services.sounds = &engine.Sounds();
-    services.frame = &frame;
-    CRizeDUZuzerIvazidView view(services);
-    view.resize(772, 280);
-    view.OnInitialUpdate();
+    test::ViewOnDefaultDevice player(dir);
+    player.settings.WriteInt("ITERATE", "TIMES", 2);
+    player.settings.WriteInt("ITERATE", "INTERVAL", 400); // four seconds of pause after each one-second play
+    player.settings.WriteInt("RECORD", "FOLLOW", 1);
+    CRizeDUZuzerIvazidView& view = player.MakeView();
     view.m_mediaPath = MakeLesson(dir);
     ASSERT_TRUE(view.OpenMediaFile());
 
@@ -102,7 +88,7 @@ TEST(FollowReadOnPulse, AVoicedTakeIsPlayedBackAndASilentOneIsNot) {
     const bool replayedVoice =
         RunUntil([&] { return view.m_recorder->GetState() == EditorState::Playing; }, 8000);
     ASSERT_TRUE(replayedVoice) << "the take was not played back";
-    EXPECT_EQ(frame.panes[StatusPane::PlayStatus], "回放");
+    EXPECT_EQ(player.frame.panes[StatusPane::PlayStatus], "回放");
     {
         ISelection& take = view.m_recorder->GetSelection();
         EXPECT_EQ(take.GetSelStart(), 500u);

@@ -1,96 +1,57 @@
 // A two-file playlist through the real sound path: started with no file open, play starts the
 // first entry, and when it has played to its end the second follows by itself. What reached the
 // private PulseAudio sink is matched against both files. Run by run-pulse-tests.sh.
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineContext.h"
 #include "engine/IEditor.h"
 #include "engine/ISelection.h"
 #include "engine/encode/MediaEncoder.h"
-#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/core/CommandIds.h"
 #include "settings/SettingsStore.h"
 #include "tests/audio/AudioMatch.h"
+#include "tests/audio/ViewOnDefaultDevice.h"
 #include "tests/support/QtApp.h"
+#include "tests/support/SinkRecorder.h"
 #include "tests/support/TestSignals.h"
-#include "tests/support/ViewFakes.h"
 
 namespace Cmd = echoloop::player::Cmd;
 namespace EditorState = echoloop::engine::EditorState;
 using namespace echoloop;
 
 namespace {
-
 constexpr int kRate = 44100;
-
-QString Sink() {
-    const QString sink = qEnvironmentVariable("ECHOLOOP_TEST_SINK");
-    return sink.isEmpty() ? QStringLiteral("echotest") : sink;
-}
-
-// Noise of its own for each file, so either can be told from the other in the capture.
-std::vector<int16_t> Noise(uint64_t frames, uint32_t seed) {
-    std::vector<int16_t> samples(frames);
-    for (auto& v : samples) {
-        seed = seed * 1664525u + 1013904223u;
-        v = int16_t(int((seed >> 16) % 12001) - 6000);
-    }
-    return samples;
-}
-
-std::vector<int16_t> ReadRaw(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    std::vector<int16_t> samples(size_t(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-    return samples;
-}
-
 } // namespace
 
 TEST(PlaylistOnPulse, TheSecondEntryFollowsTheEndOfTheFirst) {
     test::EnsureQtApp();
     QTemporaryDir dir;
-    const std::vector<int16_t> first = Noise(kRate * 3 / 2, 11);
-    const std::vector<int16_t> second = Noise(kRate * 3 / 2, 29);
+    // Noise of its own for each file, so either can be told from the other in the capture.
+    const std::vector<int16_t> first = test::Noise(kRate * 3 / 2, 11, 6000);
+    const std::vector<int16_t> second = test::Noise(kRate * 3 / 2, 29, 6000);
     const QString firstPath = dir.filePath("first.wav");
     const QString secondPath = dir.filePath("second.wav");
     engine::EncodeMediaFile(firstPath, first.data(), first.size(), kRate, 1, {});
     engine::EncodeMediaFile(secondPath, second.data(), second.size(), kRate, 1, {});
 
-    SettingsStore settings(dir.filePath("echoloop.ini"));
+    test::ViewOnDefaultDevice player(dir);
+    SettingsStore& settings = player.settings;
     settings.Write(Keys::PlaylistCount, 2);
     settings.WriteString(Keys::kPlaylistSection, Keys::EntryKey(0), firstPath);
     settings.WriteString(Keys::kPlaylistSection, Keys::EntryKey(1), secondPath);
     settings.Write(Keys::PrefAutoJump, 1);
-    engine::EngineContext engine(engine::CreateDefaultAudioDevice(), dir.filePath("cache"));
-    test::ScriptedPrompts prompts;
-    test::FakeFrame frame;
-    ViewServices services;
-    services.engine = &engine;
-    services.settings = &settings;
-    services.prompts = &prompts;
-    services.sounds = &engine.Sounds();
-    services.frame = &frame;
-    CRizeDUZuzerIvazidView view(services);
-    view.resize(772, 280);
-    view.OnInitialUpdate();
+    CRizeDUZuzerIvazidView& view = player.MakeView();
     test::PumpEventsFor(200); // the first tick: no file was named, none opens
     ASSERT_EQ(view.m_fileLoaded, 0);
 
     QProcess parec;
     const QString capturePath = dir.filePath("capture.raw");
     parec.setStandardOutputFile(capturePath);
-    parec.start("parec", {"--device=" + Sink() + ".monitor", "--format=s16le", "--rate=44100", "--channels=2",
-                          "--raw", "--latency-msec=20"});
+    parec.start("parec", {"--device=" + test::TestSinkName() + ".monitor", "--format=s16le", "--rate=44100",
+                          "--channels=2", "--raw", "--latency-msec=20"});
     ASSERT_TRUE(parec.waitForStarted());
     ASSERT_TRUE(test::PumpEventsUntil([&] { return QFileInfo(capturePath).size() > 4 * kRate / 5; }, 20000))
         << "parec records nothing";
@@ -110,7 +71,7 @@ TEST(PlaylistOnPulse, TheSecondEntryFollowsTheEndOfTheFirst) {
     parec.waitForFinished();
     view.OnDestroy();
 
-    const std::vector<int16_t> captured = test::AudioMatch::Left(ReadRaw(capturePath));
+    const std::vector<int16_t> captured = test::AudioMatch::Left(test::ReadRawSamples(capturePath));
     const auto heardFirst = test::AudioMatch::Find(captured, first, kRate, kRate / 50);
     ASSERT_TRUE(heardFirst) << "nothing reached the sink (" << captured.size() << " frames captured)";
     EXPECT_GT(heardFirst->correlation, 0.95);

@@ -3,9 +3,7 @@
 // its start, streams live as long as the file, and a server that goes away does not stop the
 // program. Heard means captured from the null sink's monitor with parec.
 #include <algorithm>
-#include <chrono>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,36 +19,17 @@
 #include "tests/audio/AudioMatch.h"
 #include "tests/support/QtApp.h"
 #include "tests/support/SinkRecorder.h"
+#include "tests/support/TestSignals.h"
 
 namespace echoloop::test {
 namespace {
 
 constexpr int kRate = 44100;
 
-QString Sink() {
-    const QString sink = qEnvironmentVariable("ECHOLOOP_TEST_SINK");
-    return sink.isEmpty() ? QStringLiteral("echotest") : sink;
-}
-
-int64_t NowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-std::vector<int16_t> Noise(uint64_t frames, uint32_t seed) {
-    std::vector<int16_t> samples(frames);
-    for (auto& v : samples) {
-        seed = seed * 1664525u + 1013904223u;
-        v = int16_t(int((seed >> 16) % 16001) - 8000);
-    }
-    return samples;
-}
-
 // Runs the event loop, noting parec's progress, until done() or the limit.
 bool RunUntil(SinkRecorder& recorder, const std::function<bool()>& done, int limitMs) {
-    const int64_t end = NowNs() + int64_t(limitMs) * 1000000;
-    while (NowNs() < end) {
+    const int64_t end = SteadyNowNs() + int64_t(limitMs) * 1000000;
+    while (SteadyNowNs() < end) {
         PumpEventsFor(1);
         recorder.Observe();
         if (done()) {
@@ -92,7 +71,7 @@ TEST_F(PulseDeviceTest, PlayIsHeardWholeAndThePositionFollowsWhatIsHeard) {
     engine::EngineContext context(device, dir.path());
     const std::vector<int16_t> sound = Noise(3 * kRate / 2, 11);
     auto editor = LoadedEditor(context, sound);
-    SinkRecorder recorder(Sink(), dir.filePath("capture.raw"), kRate);
+    SinkRecorder recorder(TestSinkName(), dir.filePath("capture.raw"), kRate);
     ASSERT_TRUE(recorder.Start()) << "parec records nothing";
 
     editor->Play(1);
@@ -100,11 +79,11 @@ TEST_F(PulseDeviceTest, PlayIsHeardWholeAndThePositionFollowsWhatIsHeard) {
     ASSERT_TRUE(RunUntil(
         recorder,
         [&] {
-            positions.emplace_back(NowNs(), editor->GetSelection().GetPosition());
+            positions.emplace_back(SteadyNowNs(), editor->GetSelection().GetPosition());
             return editor->GetState() == engine::EditorState::Idle;
         },
         10000));
-    const int64_t idleNs = NowNs();
+    const int64_t idleNs = SteadyNowNs();
     RunUntil(
         recorder, [] { return false; }, 300);
     recorder.Stop();

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -15,6 +14,8 @@
 #include "engine/pcm/PcmBuffer.h"
 #include "tests/audio/AudioMatch.h"
 #include "tests/support/QtApp.h"
+#include "tests/support/SinkRecorder.h"
+#include "tests/support/TestSignals.h"
 
 // Runs against the private PulseAudio server that run-pulse-tests.sh starts: ALSA's default
 // device is that server, its default sink a null sink whose monitor is the default source.
@@ -22,31 +23,6 @@ namespace echoloop::test {
 namespace {
 
 constexpr int kRate = 44100;
-
-QString Sink() {
-    const QString sink = qEnvironmentVariable("ECHOLOOP_TEST_SINK");
-    return sink.isEmpty() ? QStringLiteral("echotest") : sink;
-}
-
-std::vector<int16_t> Noise(uint64_t frames, uint32_t seed) {
-    std::vector<int16_t> samples(frames);
-    for (auto& v : samples) {
-        seed = seed * 1664525u + 1013904223u;
-        v = int16_t(int((seed >> 16) % 16001) - 8000);
-    }
-    return samples;
-}
-
-std::vector<int16_t> ReadRaw(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    const QByteArray bytes = file.readAll();
-    std::vector<int16_t> samples(size_t(bytes.size()) / 2);
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-    return samples;
-}
 
 class PulseRoundTripTest : public ::testing::Test {
 protected:
@@ -81,8 +57,8 @@ TEST_F(PulseRoundTripTest, PlayedSelectionArrivesWholeAtTheSink) {
     QProcess parec;
     const QString capturePath = dir.filePath("capture.raw");
     parec.setStandardOutputFile(capturePath);
-    parec.start("parec", {"--device=" + Sink() + ".monitor", "--format=s16le", "--rate=44100", "--channels=2",
-                          "--raw", "--latency-msec=20"});
+    parec.start("parec", {"--device=" + TestSinkName() + ".monitor", "--format=s16le", "--rate=44100",
+                          "--channels=2", "--raw", "--latency-msec=20"});
     ASSERT_TRUE(parec.waitForStarted());
     // parec takes a while to connect; the sink runs all the time, so a growing file means it records.
     ASSERT_TRUE(PumpEventsUntil([&] { return QFileInfo(capturePath).size() > 4 * kRate / 5; }, 20000))
@@ -95,7 +71,7 @@ TEST_F(PulseRoundTripTest, PlayedSelectionArrivesWholeAtTheSink) {
     parec.terminate();
     parec.waitForFinished();
 
-    const std::vector<int16_t> captured = AudioMatch::Left(ReadRaw(capturePath));
+    const std::vector<int16_t> captured = AudioMatch::Left(ReadRawSamples(capturePath));
     const std::vector<int16_t> played(mono.begin() + kRate / 2, mono.begin() + kRate / 2 + kRate);
     // PulseAudio ramps a new stream's volume in over its first few milliseconds.
     const auto match = AudioMatch::Find(captured, played, kRate, kRate / 50);
@@ -131,7 +107,7 @@ TEST_F(PulseRoundTripTest, RecorderTakeHoldsWhatWasPlayedIntoTheSink) {
     ASSERT_TRUE(PumpEventsUntil([&] { return selection.GetPosition() > kRate / 5; }, 20000))
         << "the input stream delivers nothing";
     QProcess paplay;
-    paplay.start("paplay", {"--device=" + Sink(), file});
+    paplay.start("paplay", {"--device=" + TestSinkName(), file});
     ASSERT_TRUE(paplay.waitForStarted());
     ASSERT_TRUE(PumpEventsUntil([&] { return paplay.state() == QProcess::NotRunning; }, 15000));
     EXPECT_EQ(paplay.exitCode(), 0) << paplay.readAllStandardError().toStdString();

@@ -32,11 +32,6 @@ namespace {
 constexpr int kRate = 44100;
 const QString kPrompt = QStringLiteral("Time to practise");
 
-QString Sink() {
-    const QString sink = qEnvironmentVariable("ECHOLOOP_TEST_SINK");
-    return sink.isEmpty() ? QStringLiteral("echotest") : sink;
-}
-
 // The ring as the sink hears it: the resource's samples brought to the sink's rate.
 std::vector<int16_t> RingAtSinkRate(const QString& cacheDir) {
     engine::DecodeOptions options;
@@ -129,7 +124,7 @@ TEST(TimerRingOnPulse, TheTitleBecomesThePromptAndTheRingIsHeard) {
     env.remove("QT_QPA_PLATFORM");
     env.remove("WAYLAND_DISPLAY");
 
-    test::SinkRecorder capture(Sink(), dir.filePath("capture.raw"), kRate);
+    test::SinkRecorder capture(test::TestSinkName(), dir.filePath("capture.raw"), kRate);
     ASSERT_TRUE(capture.Start());
     QProcess program;
     program.setProcessEnvironment(env);

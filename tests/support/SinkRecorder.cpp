@@ -9,15 +9,27 @@
 
 namespace echoloop::test {
 
-namespace {
+QString TestSinkName() {
+    const QString sink = qEnvironmentVariable("ECHOLOOP_TEST_SINK");
+    return sink.isEmpty() ? QStringLiteral("echotest") : sink;
+}
 
-int64_t NowNs() {
+int64_t SteadyNowNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-} // namespace
+std::vector<int16_t> ReadRawSamples(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    std::vector<int16_t> samples(size_t(bytes.size()) / 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
 
 SinkRecorder::SinkRecorder(QString sink, QString path, int rate)
     : m_sink(std::move(sink)), m_path(std::move(path)), m_rate(rate) {}
@@ -47,7 +59,7 @@ void SinkRecorder::Observe() {
     const uint64_t frames = FramesOnDisk();
     // Frame `frames` had not been heard before now: now - frames/rate is an upper bound of the
     // capture's start; the smallest bound seen is the best.
-    const int64_t offset = NowNs() - int64_t(frames * 1000000000ull / uint64_t(m_rate));
+    const int64_t offset = SteadyNowNs() - int64_t(frames * 1000000000ull / uint64_t(m_rate));
     if (!m_observed || offset < m_offsetNs) {
         m_offsetNs = offset;
         m_observed = true;

@@ -8,6 +8,16 @@
 
 namespace echoloop::test {
 
+/// The null sink the audio tests play into: ECHOLOOP_TEST_SINK, else the one run-pulse-tests.sh
+/// makes.
+QString TestSinkName();
+
+/// The steady clock in nanoseconds, the clock SinkRecorder dates captured frames by.
+int64_t SteadyNowNs();
+
+/// Every value of a raw signed 16-bit file such as parec writes; empty when it cannot be read.
+std::vector<int16_t> ReadRawSamples(const QString& path);
+
 // Records the test sink's monitor with parec into a file and keeps a map from captured frames to
 // the steady clock, so a sound found in the capture can be dated against a key press.
 class SinkRecorder {

@@ -10,6 +10,8 @@
 //   a frame shifted, dropped or played twice shows in an exact comparison. Not audio-like.
 // - Levels: stretches whose every value has one magnitude (alternating sign), so every probe
 //   of a loudness scan reads exactly that level, whatever its stride: threshold edges.
+// - Noise: a fixed pseudo-random sequence per seed. Noises of different seeds, and a noise and
+//   itself shifted, do not correlate, so each can be found, to the frame, in a capture of a sink.
 // - Silence: zeros, for pauses, takes without voice and padding.
 #include <cmath>
 #include <cstdint>
@@ -85,6 +87,16 @@ inline std::vector<int16_t> Levels(const std::vector<LevelStretch>& stretches, i
         }
     }
     return values;
+}
+
+/// frames mono values in [-peak, peak], the same for the same seed.
+inline std::vector<int16_t> Noise(uint64_t frames, uint32_t seed, int peak = 8000) {
+    std::vector<int16_t> samples(frames);
+    for (auto& v : samples) {
+        seed = seed * 1664525u + 1013904223u;
+        v = int16_t(int((seed >> 16) % uint32_t(2 * peak + 1)) - peak);
+    }
+    return samples;
 }
 
 /// frames × channels zeros.
