@@ -96,7 +96,8 @@ void CRizeDUZuzerIvazidView::Tick() {
         setAccessibleDescription(where);
     }
     // Everyone else reads it beside the status panes.
-    const QString place = echoloop::player::PlaceText(m_sentence, sentences, m_repeatMode != 0, m_repeatCount, m_repeatTimes);
+    const QString place =
+        echoloop::player::PlaceText(m_sentence, sentences, m_repeatMode != 0, m_repeatCount, m_repeatTimes);
     if (place != m_placeShown && m_services.frame) {
         m_placeShown = place;
         m_services.frame->ShowPlace(place);
@@ -160,8 +161,9 @@ void CRizeDUZuzerIvazidView::CarryOut(const TickDecision& next) {
     case TickStep::StartPause:
         if (next.pauseTooShortForTake && !m_toldPauseTooShort && m_services.frame) {
             m_toldPauseTooShort = true;
-            m_services.frame->ShowStatusMessage(QStringLiteral(
-                "跟读开着，但句子后的停顿不足 0.5 秒，录不下跟读：请在“自动复读配置”（Ctrl + I）里把停顿调长。"));
+            m_services.frame->ShowStatusMessage(
+                QStringLiteral("跟读开着，但句子后的停顿不足 0.5 秒，录不下跟读：请在“自动复读配置”（Ctrl + "
+                               "I）里把停顿调长。"));
         }
         StartPauseTimer(next.pauseMs);
         break;

@@ -17,8 +17,8 @@ TEST(PlaceText, SentenceCountAndInRepeatModeThePlay) {
         {1, 1, true, 0, 3, "第 1 句 / 共 1 句  0/3"},  // nothing played yet
         {2, 5, true, 7, 3, "第 2 句 / 共 5 句  3/3"},  // a count past the plays (speed restarts)
         {2, 5, true, -1, 3, "第 2 句 / 共 5 句  0/3"}, // a count below 0
-        {9, 5, false, 0, 3, "第 5 句 / 共 5 句"},       // the end mark is no sentence of its own
-        {1, 0, true, 1, 3, ""},                          // no sentences: nothing to show
+        {9, 5, false, 0, 3, "第 5 句 / 共 5 句"},      // the end mark is no sentence of its own
+        {1, 0, true, 1, 3, ""},                        // no sentences: nothing to show
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlaceText(c.sentence, c.count, c.repeat, c.play, c.plays), QString::fromUtf8(c.shown))

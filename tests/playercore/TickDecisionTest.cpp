@@ -151,10 +151,10 @@ TEST(TickDecision, APauseTooShortForATakeIsNamed) {
         int pausePercent;
         bool tooShort;
     } cases[] = {
-        {true, 3000, 0, true},    // the default INTERVAL 0
-        {true, 500, 100, true},   // exactly 500 ms
-        {true, 501, 100, false},  // a take is recorded
-        {false, 3000, 0, false},  // follow-read off: nothing to say
+        {true, 3000, 0, true},   // the default INTERVAL 0
+        {true, 500, 100, true},  // exactly 500 ms
+        {true, 501, 100, false}, // a take is recorded
+        {false, 3000, 0, false}, // follow-read off: nothing to say
         {false, 3000, 100, false},
     };
     for (const auto& c : cases) {
