@@ -236,6 +236,11 @@ void CMainFrame::BuildStatusBar() {
         }
     }
     m_panes[StatusPane::FilePath]->SetFullText(QString::fromLatin1(kIdleMessage));
+    m_place = new QLabel(bar);
+    m_place->setObjectName(QStringLiteral("place"));
+    m_place->setAccessibleName(QStringLiteral("位置"));
+    m_place->hide();
+    bar->addPermanentWidget(m_place);
     m_microphone = new QLabel(QStringLiteral("● 麦克风已打开"), bar);
     m_microphone->setObjectName(QStringLiteral("microphone"));
     m_microphone->setAccessibleName(QStringLiteral("麦克风已打开"));
@@ -247,6 +252,12 @@ void CMainFrame::BuildStatusBar() {
 
 void CMainFrame::ShowMicrophoneOpen(bool open) {
     m_microphone->setVisible(open);
+}
+
+void CMainFrame::ShowPlace(const QString& text) {
+    m_place->setText(text);
+    m_place->setAccessibleDescription(text);
+    m_place->setVisible(!text.isEmpty());
 }
 
 void CMainFrame::ShowStatusMessage(const QString& text) {

@@ -89,6 +89,7 @@ public:
     bool HasFocus() const override;
     void ShowMicrophoneOpen(bool open) override;
     void ShowStatusMessage(const QString& text) override;
+    void ShowPlace(const QString& text) override;
 
     // The display-mode state, read by the view and the tests.
     bool m_hotKeysEnabled = false;
@@ -191,6 +192,7 @@ private:
     bool m_toolBarWanted = true;
     QWidget* m_miniWindow = nullptr;
     std::array<echoloop::app::PaneLabel*, echoloop::player::StatusPane::kCount> m_panes{};
+    QLabel* m_place = nullptr;      // the learner's sentence and play, always in sight
     QLabel* m_microphone = nullptr; // shown while follow-read keeps the microphone open
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_iconShown;

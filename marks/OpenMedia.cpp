@@ -102,6 +102,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         m_services.frame->SetTitle("Echoloop");
     }
     m_fileLoaded = 1;
+    m_toldPauseTooShort = false;
     SyncMicrophone();
     m_marksPath = echoloop::marks::MarksPathFor(m_mediaPath);
     ClearSentenceStructures();

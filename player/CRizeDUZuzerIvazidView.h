@@ -212,7 +212,9 @@ public:
     int m_repeatCount = 0;
     int m_repeatTimes = 100;
     int m_pausePercent = 0;
-    bool m_microphoneKept = false; // the recorder keeps its input open for follow-read
+    bool m_microphoneKept = false;    // the recorder keeps its input open for follow-read
+    bool m_toldPauseTooShort = false; // said once per file and follow-read switch-on
+    QString m_placeShown;             // the place last shown beside the status panes
     int m_sentence = 1;
     int m_clipCopied = 0;
     int m_tempoApplied = 0;

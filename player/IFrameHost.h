@@ -21,6 +21,8 @@ public:
     virtual bool HasFocus() const = 0;
     /// Shows in the status bar, beside the panes, that the microphone is open (or no longer).
     virtual void ShowMicrophoneOpen(bool open) = 0;
+    /// The learner's place (sentence, count, play) beside the status panes; empty hides it.
+    virtual void ShowPlace(const QString& text) = 0;
     /// A passing notice in the status bar, for what the learner should know but need not answer.
     virtual void ShowStatusMessage(const QString& text) = 0;
 };

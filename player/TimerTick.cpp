@@ -5,6 +5,7 @@
 #include "engine/ISelection.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
+#include "player/core/PlaceText.h"
 #include "player/core/StatusPanes.h"
 #include "player/core/TickDecision.h"
 #include "player/core/ViewTimerIds.h"
@@ -89,9 +90,17 @@ void CRizeDUZuzerIvazidView::Tick() {
         m_services.frame->SetBigIcon(m_iconPhase ? m_iconB : m_iconA);
     }
     // Screen readers (and the end-to-end tests) learn the sentence being worked on from here.
-    const QString where = QString("第 %1 句，共 %2 句").arg(m_sentence).arg(std::max(0, m_markCount - 1));
+    const int sentences = std::max(0, m_markCount - 1);
+    const QString where = QString("第 %1 句，共 %2 句").arg(m_sentence).arg(sentences);
     if (accessibleDescription() != where) {
         setAccessibleDescription(where);
+    }
+    // Everyone else reads it beside the status panes.
+    const QString place =
+        echoloop::player::PlaceText(m_sentence, sentences, m_repeatMode != 0, m_repeatCount, m_repeatTimes);
+    if (place != m_placeShown && m_services.frame) {
+        m_placeShown = place;
+        m_services.frame->ShowPlace(place);
     }
 
     const bool focus = m_services.frame && m_services.frame->HasFocus();
@@ -150,6 +159,12 @@ void CRizeDUZuzerIvazidView::CarryOut(const TickDecision& next) {
         StartPauseTimer(next.pauseMs);
         break;
     case TickStep::StartPause:
+        if (next.pauseTooShortForTake && !m_toldPauseTooShort && m_services.frame) {
+            m_toldPauseTooShort = true;
+            m_services.frame->ShowStatusMessage(
+                QStringLiteral("跟读开着，但句子后的停顿不足 0.5 秒，录不下跟读：请在“自动复读配置”（Ctrl + "
+                               "I）里把停顿调长。"));
+        }
         StartPauseTimer(next.pauseMs);
         break;
     case TickStep::FinishTake:

@@ -121,6 +121,7 @@ void CRizeDUZuzerIvazidView::OnReplay() {
 
 void CRizeDUZuzerIvazidView::OnFollowReadToggle() {
     m_followRead = !m_followRead;
+    m_toldPauseTooShort = false;
     if (!m_followRead && m_repeatMode) {
         StopRecorder();
     }

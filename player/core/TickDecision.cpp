@@ -14,6 +14,7 @@ TickDecision StartPauseAfterPlay(const TickState& s, bool morePlays) {
                           : PauseAfterLastPlay(s.sentenceMs, s.pausePercent);
     d.step = s.followRead && d.pauseMs > kShortestPauseForTakeMs ? TickStep::StartTakeAndPause
                                                                  : TickStep::StartPause;
+    d.pauseTooShortForTake = s.followRead && d.step == TickStep::StartPause;
     return d;
 }
 

@@ -43,6 +43,7 @@ struct TickDecision {
     bool stopSubtitleFollow = false;     // first, the subtitle follow stops (a replay restarts it)
     bool restoreRecorderVolume = false;  // first, the recorder's output returns to the play volume
     bool requestPlaylistAdvance = false; // with NextSentence or HoldForNextFile: the next file is due
+    bool pauseTooShortForTake = false;   // StartPause with follow-read on: no take fits the pause
 };
 
 /// Pauses no longer than this are too short for a take. Milliseconds.

@@ -291,3 +291,33 @@ TEST(FollowRead, ATakeFromTheOpenMicrophoneStartsWithThePause) {
     EXPECT_EQ(v.m_recorder->GetState(), EditorState::Idle);
     EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
 }
+
+TEST(WhereAmI, ThePlaceIsShownBesideThePanesAndFollowsTheLoop) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 0);
+    auto& v = *h.view;
+    h.Advance(50);
+    EXPECT_EQ(h.frame.place, QStringLiteral("第 1 句 / 共 4 句"));
+    v.OnCommand(Cmd::RepeatMode);
+    h.Advance(50);
+    EXPECT_EQ(h.frame.place, QStringLiteral("第 1 句 / 共 4 句  1/2"));
+    h.Advance(3100);
+    EXPECT_EQ(h.frame.place, QStringLiteral("第 1 句 / 共 4 句  2/2"));
+    h.Advance(3100);
+    EXPECT_EQ(h.frame.place, QStringLiteral("第 2 句 / 共 4 句  1/2"));
+}
+
+TEST(FollowRead, APauseTooShortForATakeIsSaidOnceInTheStatusBar) {
+    ViewHarness h;
+    Lesson lesson(h, 2, 0, 1); // the default pause: none
+    auto& v = *h.view;
+    v.OnCommand(Cmd::RepeatMode);
+    h.Advance(3100 * 4);
+    ASSERT_EQ(h.frame.statusMessages.size(), 1);
+    EXPECT_TRUE(h.frame.statusMessages[0].contains("录不下跟读"));
+    // Switched off and on again, it is said once more.
+    v.OnCommand(Cmd::FollowRead);
+    v.OnCommand(Cmd::FollowRead);
+    h.Advance(3100 * 2);
+    EXPECT_EQ(h.frame.statusMessages.size(), 2);
+}

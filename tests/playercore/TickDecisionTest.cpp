@@ -143,5 +143,29 @@ TEST(TickDecision, WhatTheTickDoesNext) {
     }
 }
 
+// The learner is told when follow-read is on but no take fits the pause, rather than left waiting.
+TEST(TickDecision, APauseTooShortForATakeIsNamed) {
+    const struct {
+        bool followRead;
+        int64_t sentenceMs;
+        int pausePercent;
+        bool tooShort;
+    } cases[] = {
+        {true, 3000, 0, true},   // the default INTERVAL 0
+        {true, 500, 100, true},  // exactly 500 ms
+        {true, 501, 100, false}, // a take is recorded
+        {false, 3000, 0, false}, // follow-read off: nothing to say
+        {false, 3000, 100, false},
+    };
+    for (const auto& c : cases) {
+        TickState s = Played();
+        s.followRead = c.followRead;
+        s.sentenceMs = c.sentenceMs;
+        s.pausePercent = c.pausePercent;
+        EXPECT_EQ(DecideTick(s).pauseTooShortForTake, c.tooShort)
+            << c.followRead << " " << c.sentenceMs << " ms at " << c.pausePercent << " %";
+    }
+}
+
 } // namespace
 } // namespace echoloop::player

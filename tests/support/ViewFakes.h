@@ -81,9 +81,11 @@ public:
     bool HasFocus() const override { return false; }
     void ShowMicrophoneOpen(bool open) override { microphoneShown = open; }
     void ShowStatusMessage(const QString& text) override { statusMessages.append(text); }
+    void ShowPlace(const QString& text) override { place = text; }
 
     QString panes[5];
     bool microphoneShown = false;
+    QString place;
     QStringList statusMessages;
     QString title;
     QStringList recent;
