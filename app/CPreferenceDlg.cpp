@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,14 @@ const BoxRow kBoxes[] = {
      &Preferences::closeSubtitleWithDictation},
 };
 constexpr int kGlobalSpeedBox = 1129;
+
+// The learner extras, under their own heading below the classic options. Their ids are ours.
+const BoxRow kLearnerBoxes[] = {
+    {2001, QT_TRANSLATE_NOOP("CPreferenceDlg", "重新打开时回到上次的句子"), &Preferences::resumeWhereLeft},
+    {2002, QT_TRANSLATE_NOOP("CPreferenceDlg", "导入文稿作为字幕"), &Preferences::transcriptImport},
+    {2003, QT_TRANSLATE_NOOP("CPreferenceDlg", "听写核对"), &Preferences::dictationCheck},
+    {2004, QT_TRANSLATE_NOOP("CPreferenceDlg", "显示当前句号和句数"), &Preferences::showPlace},
+};
 } // namespace
 
 CPreferenceDlg::CPreferenceDlg(ISettingsStore& settings, QWidget* parent)
@@ -52,6 +61,10 @@ CPreferenceDlg::CPreferenceDlg(ISettingsStore& settings, QWidget* parent)
     m_values.openLibraryFolder = settings.Read(Keys::PrefJuku) != 0;
     m_values.openFavouritesAtStart = settings.Read(Keys::PrefAutoCollect) != 0;
     m_values.closeSubtitleWithDictation = settings.Read(Keys::PrefCloseLyric) != 0;
+    m_values.resumeWhereLeft = settings.Read(Keys::LearnerResume) != 0;
+    m_values.transcriptImport = settings.Read(Keys::LearnerTranscript) != 0;
+    m_values.dictationCheck = settings.Read(Keys::LearnerCheckDictation) != 0;
+    m_values.showPlace = settings.Read(Keys::LearnerShowPlace) != 0;
 
     setObjectName(QStringLiteral("CPreferenceDlg"));
     setWindowTitle(tr("使用偏好"));
@@ -81,6 +94,17 @@ CPreferenceDlg::CPreferenceDlg(ISettingsStore& settings, QWidget* parent)
         line->addStretch(1);
         layout->addLayout(line);
     }
+    auto* learner = new QGroupBox(tr("学习助手"), this);
+    learner->setAccessibleName(tr("学习助手"));
+    auto* learnerLayout = new QVBoxLayout(learner);
+    for (const BoxRow& row : kLearnerBoxes) {
+        auto* box = new QCheckBox(tr(row.label), learner);
+        box->setObjectName(QStringLiteral("check%1").arg(row.controlId));
+        box->setAccessibleName(tr(row.label));
+        m_boxes.push_back({row.controlId, row.member, box});
+        learnerLayout->addWidget(box);
+    }
+    layout->addWidget(learner);
     layout->addWidget(echoloop::player::CreateOkCancelButtons(*this));
 }
 
@@ -159,4 +183,8 @@ void CPreferenceDlg::WriteValues() {
     s.Write(Keys::PrefJuku, m_values.openLibraryFolder);
     s.Write(Keys::PrefAutoCollect, m_values.openFavouritesAtStart);
     s.Write(Keys::PrefCloseLyric, m_values.closeSubtitleWithDictation);
+    s.Write(Keys::LearnerResume, m_values.resumeWhereLeft);
+    s.Write(Keys::LearnerTranscript, m_values.transcriptImport);
+    s.Write(Keys::LearnerCheckDictation, m_values.dictationCheck);
+    s.Write(Keys::LearnerShowPlace, m_values.showPlace);
 }

@@ -231,6 +231,10 @@ void CRizeDUZuzerIvazidView::ReadSettings() {
     m_openLibraryFolder = settings.Read(Keys::PrefJuku);
     m_openFavouritesAtStart = settings.Read(Keys::PrefAutoCollect);
     m_closeSubtitleWithDictation = settings.Read(Keys::PrefCloseLyric);
+    m_resumeWhereLeft = settings.Read(Keys::LearnerResume) != 0;
+    m_transcriptImport = settings.Read(Keys::LearnerTranscript) != 0;
+    m_dictationCheck = settings.Read(Keys::LearnerCheckDictation) != 0;
+    m_showPlace = settings.Read(Keys::LearnerShowPlace) != 0;
     if (m_visualType != 1) {
         m_editor->SetVisualization(1);
     }

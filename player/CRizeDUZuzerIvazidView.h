@@ -269,6 +269,11 @@ public:
     int m_recordPrompt = 1;
     int m_openFavouritesAtStart = 0;
     int m_closeSubtitleWithDictation = 0;
+    // the learner extras, each switchable in the preferences
+    bool m_resumeWhereLeft = true;
+    bool m_transcriptImport = true;
+    bool m_dictationCheck = true;
+    bool m_showPlace = true;
     int m_lrcNaming = 0;
     QString m_downloadTool;
     int m_visualType = 1;

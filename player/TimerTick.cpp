@@ -96,8 +96,9 @@ void CRizeDUZuzerIvazidView::Tick() {
         setAccessibleDescription(where);
     }
     // Everyone else reads it beside the status panes.
-    const QString place =
-        echoloop::player::PlaceText(m_sentence, sentences, m_repeatMode != 0, m_repeatCount, m_repeatTimes);
+    const QString place = m_showPlace ? echoloop::player::PlaceText(m_sentence, sentences, m_repeatMode != 0,
+                                                                    m_repeatCount, m_repeatTimes)
+                                      : QString();
     if (place != m_placeShown && m_services.frame) {
         m_placeShown = place;
         m_services.frame->ShowPlace(place);
@@ -159,7 +160,7 @@ void CRizeDUZuzerIvazidView::CarryOut(const TickDecision& next) {
         StartPauseTimer(next.pauseMs);
         break;
     case TickStep::StartPause:
-        if (next.pauseTooShortForTake && !m_toldPauseTooShort && m_services.frame) {
+        if (next.pauseTooShortForTake && m_showPlace && !m_toldPauseTooShort && m_services.frame) {
             m_toldPauseTooShort = true;
             m_services.frame->ShowStatusMessage(
                 QStringLiteral("跟读开着，但句子后的停顿不足 0.5 秒，录不下跟读：请在“自动复读配置”（Ctrl + "

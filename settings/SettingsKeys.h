@@ -56,6 +56,11 @@ inline constexpr IntKey PrefJuku{"PREFERENCE", "JUKU", 0};
 inline constexpr IntKey PrefAutoCollect{"PREFERENCE", "AUTOCOLLECT", 0};
 inline constexpr IntKey PrefCloseLyric{"PREFERENCE", "CLOSELYRIC", 0};
 inline constexpr IntKey PrefWinStyle{"PREFERENCE", "WINSTYLE", 1};
+// LEARNER: the learner extras, each switchable in the preferences
+inline constexpr IntKey LearnerResume{"LEARNER", "RESUME", 1, 0, 1};
+inline constexpr IntKey LearnerTranscript{"LEARNER", "TRANSCRIPT", 1, 0, 1};
+inline constexpr IntKey LearnerCheckDictation{"LEARNER", "CHECKDICTATION", 1, 0, 1};
+inline constexpr IntKey LearnerShowPlace{"LEARNER", "SHOWPLACE", 1, 0, 1};
 
 // RECORD, ITERATE, MARKS, WINDOW, TITLE
 inline constexpr IntKey RecordFollow{"RECORD", "FOLLOW", 0};

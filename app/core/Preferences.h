@@ -20,6 +20,11 @@ struct Preferences {
     bool openLibraryFolder = false;
     bool openFavouritesAtStart = false; // read at start only
     bool closeSubtitleWithDictation = false;
+    // The learner extras: each is on until the learner switches it off.
+    bool resumeWhereLeft = true;  // reopen a recording at the sentence, speed and mode it was left in
+    bool transcriptImport = true; // offer filling the sentence texts from a plain-text transcript
+    bool dictationCheck = true;   // offer checking a dictation against the sentence texts
+    bool showPlace = true;        // show "第 3 句 / 共 48 句" beside the status panes
 };
 
 inline constexpr int kMinSpeedStep = 0;

@@ -95,6 +95,29 @@ TEST_F(FrameFixture, PreferencesShowTheStoredValuesAndOkWritesThemAllAndReachesT
     EXPECT_EQ(m_view.labelEditClears, 1);
 }
 
+TEST_F(FrameFixture, TheLearnerExtrasAreOnUntilSwitchedOffAndTheSwitchIsKept) {
+    m_settings->WriteInt("LEARNER", "SHOWPLACE", 0);
+    MakeFrame();
+    m_prompts.dialogAnswer = true;
+    m_prompts.onDialog = [](QWidget& widget) {
+        auto& dialog = dynamic_cast<CPreferenceDlg&>(widget);
+        for (int id : {2001, 2002, 2003}) {
+            EXPECT_TRUE(dialog.Box(id)->isChecked()) << id;
+        }
+        EXPECT_FALSE(dialog.Box(2004)->isChecked());
+        dialog.Box(2001)->setChecked(false);
+        dialog.Box(2004)->setChecked(true);
+    };
+    ASSERT_TRUE(m_frame->RunCommand(Cmd::Preferences));
+    EXPECT_EQ(m_settings->ReadInt("LEARNER", "RESUME", -1), 0);
+    EXPECT_EQ(m_settings->ReadInt("LEARNER", "TRANSCRIPT", -1), 1);
+    EXPECT_EQ(m_settings->ReadInt("LEARNER", "CHECKDICTATION", -1), 1);
+    EXPECT_EQ(m_settings->ReadInt("LEARNER", "SHOWPLACE", -1), 1);
+    ASSERT_EQ(m_view.preferences.size(), 1u);
+    EXPECT_FALSE(m_view.preferences[0].resumeWhereLeft);
+    EXPECT_TRUE(m_view.preferences[0].showPlace);
+}
+
 TEST_F(FrameFixture, ASpeedStepOutsideTheRangeIsRefusedAndTheDialogStaysOpen) {
     MakeFrame();
     m_prompts.dialogAnswers = {true, true};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/ViewBridge.h"
 #include "engine/IEditor.h"
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
@@ -305,6 +306,18 @@ TEST(WhereAmI, ThePlaceIsShownBesideThePanesAndFollowsTheLoop) {
     EXPECT_EQ(h.frame.place, QStringLiteral("第 1 句 / 共 4 句  2/2"));
     h.Advance(3100);
     EXPECT_EQ(h.frame.place, QStringLiteral("第 2 句 / 共 4 句  1/2"));
+
+    // Switched off in the preferences, the label goes away at once; on again, it comes back.
+    echoloop::app::ViewBridge bridge(v);
+    echoloop::app::Preferences preferences;
+    preferences.showPlace = false;
+    bridge.ApplyPreferences(preferences);
+    h.Advance(50);
+    EXPECT_EQ(h.frame.place, QString());
+    preferences.showPlace = true;
+    bridge.ApplyPreferences(preferences);
+    h.Advance(50);
+    EXPECT_TRUE(h.frame.place.startsWith(QStringLiteral("第 2 句")));
 }
 
 TEST(FollowRead, APauseTooShortForATakeIsSaidOnceInTheStatusBar) {
