@@ -163,8 +163,8 @@ void CRizeDUZuzerIvazidView::CarryOut(const TickDecision& next) {
         if (next.pauseTooShortForTake && m_showPlace && !m_toldPauseTooShort && m_services.frame) {
             m_toldPauseTooShort = true;
             m_services.frame->ShowStatusMessage(
-                QStringLiteral("跟读开着，但句子后的停顿不足 0.5 秒，录不下跟读：请在“自动复读配置”（Ctrl + "
-                               "I）里把停顿调长。"));
+                tr("跟读开着，但句子后的停顿不足 0.5 秒，录不下跟读：请在“自动复读配置”（Ctrl + "
+                   "I）里把停顿调长。"));
         }
         StartPauseTimer(next.pauseMs);
         break;

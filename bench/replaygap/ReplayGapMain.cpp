@@ -7,10 +7,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <thread>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -67,21 +65,6 @@ QString MakeLesson(const QTemporaryDir& dir) {
     return path;
 }
 
-// Runs the event loop, noting parec's progress, until done() or the limit.
-bool RunUntil(SinkRecorder& recorder, const std::function<bool()>& done, int limitMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < limitMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        recorder.Observe();
-        if (done()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
-
 double Median(std::vector<double> values) {
     if (values.empty()) {
         return NAN;
@@ -124,14 +107,11 @@ LoopFigures MeasureLoop(int interval) {
         std::fprintf(stderr, "cannot open the lesson or record the sink\n");
         return figures;
     }
-    RunUntil(
-        recorder, [] { return false; }, 300);
+    recorder.RunEventsUntil([] { return false; }, 300);
     const int64_t keyNs = test::SteadyNowNs();
     player.view->OnCommand(player::Cmd::RepeatMode);
-    RunUntil(
-        recorder, [&] { return player.view->m_sentence == kSentences; }, 60000);
-    RunUntil(
-        recorder, [] { return false; }, 500);
+    recorder.RunEventsUntil([&] { return player.view->m_sentence == kSentences; }, 60000);
+    recorder.RunEventsUntil([] { return false; }, 500);
     player.view->OnCommand(player::Cmd::RepeatMode);
     recorder.Stop();
 
@@ -172,12 +152,10 @@ double MeasureTakeCoverage() {
         return NAN;
     }
     player.view->OnCommand(player::Cmd::RepeatMode);
-    if (!RunUntil(
-            recorder, [&] { return player.view->m_recorder->GetState() == engine::EditorState::Recording; },
-            10000) ||
-        !RunUntil(
-            recorder, [&] { return player.view->m_recorder->GetState() != engine::EditorState::Recording; },
-            10000)) {
+    if (!recorder.RunEventsUntil(
+            [&] { return player.view->m_recorder->GetState() == engine::EditorState::Recording; }, 10000) ||
+        !recorder.RunEventsUntil(
+            [&] { return player.view->m_recorder->GetState() != engine::EditorState::Recording; }, 10000)) {
         return NAN;
     }
     const double takeMs = player.view->m_recorder->GetSelection().GetLength() * 1000.0 / kRate;
@@ -207,17 +185,14 @@ std::pair<double, double> MeasurePlayStart() {
     Quiet quiet;
     auto probe = context.Device().OpenOutput(kRate, 1, quiet);
     probe->Start();
-    RunUntil(
-        recorder, [] { return false; }, 1000);
+    recorder.RunEventsUntil([] { return false; }, 1000);
     const double latencyMs = double(probe->LatencyFrames()) * 1000.0 / kRate;
     probe.reset();
     editor->GetSelection().SetPosition(0);
     const int64_t keyNs = test::SteadyNowNs();
     editor->Play(1);
-    RunUntil(
-        recorder, [&] { return editor->GetState() == engine::EditorState::Idle; }, 5000);
-    RunUntil(
-        recorder, [] { return false; }, 300);
+    recorder.RunEventsUntil([&] { return editor->GetState() == engine::EditorState::Idle; }, 5000);
+    recorder.RunEventsUntil([] { return false; }, 300);
     recorder.Stop();
     const std::vector<int16_t> capture = recorder.Left();
     const auto start = PlayFinder(capture, kRate).Next(sound, 0);

@@ -26,19 +26,6 @@ namespace {
 
 constexpr int kRate = 44100;
 
-// Runs the event loop, noting parec's progress, until done() or the limit.
-bool RunUntil(SinkRecorder& recorder, const std::function<bool()>& done, int limitMs) {
-    const int64_t end = SteadyNowNs() + int64_t(limitMs) * 1000000;
-    while (SteadyNowNs() < end) {
-        PumpEventsFor(1);
-        recorder.Observe();
-        if (done()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int SinkInputs() {
     QProcess pactl;
     pactl.start("pactl", {"list", "short", "sink-inputs"});
@@ -76,16 +63,14 @@ TEST_F(PulseDeviceTest, PlayIsHeardWholeAndThePositionFollowsWhatIsHeard) {
 
     editor->Play(1);
     std::vector<std::pair<int64_t, uint32_t>> positions; // (when, reported position)
-    ASSERT_TRUE(RunUntil(
-        recorder,
+    ASSERT_TRUE(recorder.RunEventsUntil(
         [&] {
             positions.emplace_back(SteadyNowNs(), editor->GetSelection().GetPosition());
             return editor->GetState() == engine::EditorState::Idle;
         },
         10000));
     const int64_t idleNs = SteadyNowNs();
-    RunUntil(
-        recorder, [] { return false; }, 300);
+    recorder.RunEventsUntil([] { return false; }, 300);
     recorder.Stop();
 
     const std::vector<int16_t> captured = recorder.Left();

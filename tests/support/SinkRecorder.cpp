@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "tests/support/QtApp.h"
+
 namespace echoloop::test {
 
 QString TestSinkName() {
@@ -51,6 +53,18 @@ bool SinkRecorder::Start() {
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool SinkRecorder::RunEventsUntil(const std::function<bool()>& done, int limitMs) {
+    const int64_t end = SteadyNowNs() + int64_t(limitMs) * 1000000;
+    while (SteadyNowNs() < end) {
+        PumpEventsFor(1);
+        Observe();
+        if (done()) {
+            return true;
+        }
     }
     return false;
 }

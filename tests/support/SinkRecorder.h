@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <QProcess>
@@ -32,6 +33,9 @@ public:
     /// Notes how much has arrived by now. Call often while waiting: the earliest arrival of each
     /// frame bounds the clock map tightly.
     void Observe();
+    /// Runs the Qt event loop, observing between turns, until done() holds (true) or limitMs have
+    /// passed (false). The one way the audio tests and the replay-gap bench wait on the sink.
+    bool RunEventsUntil(const std::function<bool()>& done, int limitMs);
     void Stop();
     /// Left channel of everything captured.
     std::vector<int16_t> Left() const;
