@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/display/SpectrumRenderer.h"
+#include "engine/display/SpectrumColumnMaker.h"
 #include "engine/display/Viewport.h"
 #include "engine/display/WaveformView.h"
 #include "engine/pcm/PeakPyramid.h"
@@ -172,21 +173,89 @@ void SpectrumScroll(benchmark::State& state) {
 }
 BENCHMARK(SpectrumScroll)->ArgName("shift")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The spectrum picture alone, every column computed, on a minute that stays in memory: the
-// renderer's own cost, without the control's composing and without page faults on the samples
-// (Repaint over the hour pays those when the machine is short of memory).
+// The spectrum's columns alone, every one computed on this thread, on a minute that stays in
+// memory: the worker's own cost for a screen, without page faults on the samples.
 void SpectrumColumns(benchmark::State& state) {
     const uint64_t frames = uint64_t(kRate) * 60;
     const std::vector<int16_t> samples = SyntheticSpeech(frames);
     echoloop::display::Viewport view;
     view.SetLength(frames);
     view.SetWidth(1600);
-    echoloop::display::SpectrumRenderer renderer;
+    echoloop::display::SpectrumColumnMaker maker;
+    std::vector<uint8_t> rows(300);
     for (auto _ : state) {
-        renderer.ForgetColumns();
-        benchmark::DoNotOptimize(renderer.Render(samples.data(), 2, frames, view, QSize(1600, 300)));
+        for (int x = 0; x < 1600; ++x) {
+            const uint64_t centre = (view.ColumnStart(x) + view.ColumnStart(x + 1)) / 2;
+            maker.Compute(samples.data(), 2, frames, centre, 300, rows.data());
+            benchmark::DoNotOptimize(rows.data());
+        }
     }
 }
 BENCHMARK(SpectrumColumns)->Unit(benchmark::kMillisecond);
+
+// The spectrum of the hour on a shown control after a move that leaves no column kept: the paint
+// that follows the move (paint_ms, the figure that must stay under 8 ms) and the wall time from
+// the move until the control has drawn every column the worker computed (the iteration time).
+// move: 0 a zoom in from the whole hour around a cursor never used before, 1 a page forward ten
+// zoom steps in (about 3.5 s across 1600 px).
+void SpectrumAfterMove(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    echoloop::test::EnsureQtApp();
+    auto& editor = HourEditor();
+    editor.SetPosition(0);
+    const bool zoom = state.range(0) == 0;
+    echoloop::display::WaveformView view(editor);
+    view.resize(1600, 300);
+    view.SetVisualization(1);
+    view.show();
+    if (!zoom) {
+        for (int i = 0; i < 10; ++i) {
+            view.ZoomIn();
+        }
+    }
+    auto* bar = view.findChild<QScrollBar*>();
+    QImage image(view.size(), QImage::Format_RGB32);
+    const auto settle = [&] {
+        view.render(&image);
+        return echoloop::test::PumpEventsUntil([&] { return view.SpectrumColumnsMissing() == 0; }, 60000);
+    };
+    settle();
+    // Odd steps through the hour, so no zoom lines its columns up with an earlier one.
+    uint64_t cursor = kRate * 17 + 3;
+    double paintSeconds = 0;
+    for (auto _ : state) {
+        if (zoom) {
+            view.ZoomOut(); // back to the whole hour, kept from before
+            settle();
+            cursor = (cursor + kRate * 331 + 7) % kHour;
+            editor.SetPosition(static_cast<uint32_t>(cursor));
+            view.Poll();
+        }
+        const auto moved = Clock::now();
+        if (zoom) {
+            view.ZoomIn();
+        } else {
+            const int page = bar->pageStep();
+            bar->setValue(bar->value() + page >= bar->maximum() ? 0 : bar->value() + page);
+        }
+        view.render(&image);
+        const auto painted = Clock::now();
+        if (!echoloop::test::PumpEventsUntil([&] { return view.SpectrumColumnsMissing() == 0; }, 60000)) {
+            state.SkipWithError("the columns never arrived");
+            break;
+        }
+        const auto ready = Clock::now();
+        paintSeconds += std::chrono::duration<double>(painted - moved).count();
+        state.SetIterationTime(std::chrono::duration<double>(ready - moved).count());
+    }
+    state.counters["paint_ms"] =
+        benchmark::Counter(paintSeconds * 1000.0 / std::max<double>(1.0, double(state.iterations())));
+    state.SetLabel(QStringLiteral("%1 frames across 1600 px").arg(view.View().Visible()).toStdString());
+}
+BENCHMARK(SpectrumAfterMove)
+    ->ArgName("move")
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
