@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -193,6 +194,13 @@ void SpectrumColumns(benchmark::State& state) {
 }
 BENCHMARK(SpectrumColumns)->Unit(benchmark::kMillisecond);
 
+// CPU time of the calling thread: what the paint costs itself, whatever else the machine runs.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // The spectrum of the hour on a shown control after a move that leaves no column kept: the paint
 // that follows the move (paint_ms, the figure that must stay under 8 ms) and the wall time from
 // the move until the control has drawn every column the worker computed (the iteration time).
@@ -223,6 +231,7 @@ void SpectrumAfterMove(benchmark::State& state) {
     // Odd steps through the hour, so no zoom lines its columns up with an earlier one.
     uint64_t cursor = kRate * 17 + 3;
     double paintSeconds = 0;
+    double paintCpuSeconds = 0;
     for (auto _ : state) {
         if (zoom) {
             view.ZoomOut(); // back to the whole hour, kept from before
@@ -231,6 +240,7 @@ void SpectrumAfterMove(benchmark::State& state) {
             editor.SetPosition(static_cast<uint32_t>(cursor));
             view.Poll();
         }
+        const double cpuBefore = ThreadCpuSeconds();
         const auto moved = Clock::now();
         if (zoom) {
             view.ZoomIn();
@@ -240,6 +250,7 @@ void SpectrumAfterMove(benchmark::State& state) {
         }
         view.render(&image);
         const auto painted = Clock::now();
+        paintCpuSeconds += ThreadCpuSeconds() - cpuBefore;
         if (!echoloop::test::PumpEventsUntil([&] { return view.SpectrumColumnsMissing() == 0; }, 60000)) {
             state.SkipWithError("the columns never arrived");
             break;
@@ -248,8 +259,9 @@ void SpectrumAfterMove(benchmark::State& state) {
         paintSeconds += std::chrono::duration<double>(painted - moved).count();
         state.SetIterationTime(std::chrono::duration<double>(ready - moved).count());
     }
-    state.counters["paint_ms"] =
-        benchmark::Counter(paintSeconds * 1000.0 / std::max<double>(1.0, double(state.iterations())));
+    const double iterations = std::max<double>(1.0, double(state.iterations()));
+    state.counters["paint_ms"] = benchmark::Counter(paintSeconds * 1000.0 / iterations);
+    state.counters["paint_cpu_ms"] = benchmark::Counter(paintCpuSeconds * 1000.0 / iterations);
     state.SetLabel(QStringLiteral("%1 frames across 1600 px").arg(view.View().Visible()).toStdString());
 }
 BENCHMARK(SpectrumAfterMove)

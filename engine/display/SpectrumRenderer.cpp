@@ -15,6 +15,7 @@ SpectrumRenderer::SpectrumRenderer(std::function<void()> columnsReady) : m_worke
 
 void SpectrumRenderer::ForgetColumns() {
     m_worker.Cancel();
+    m_unstarted.reset();
     m_recent.clear();
     m_older.clear();
     m_asked.clear();
@@ -58,12 +59,10 @@ QImage SpectrumRenderer::Render(const echoloop::engine::PcmPtr& samples, const V
         m_older = std::move(m_recent);
         m_recent.clear();
     }
+    // Where each pixel column comes from, found first so the pixels are then written row by row.
     const uint64_t length = samples->frames();
-    QRgb* pixels = reinterpret_cast<QRgb*>(image.bits());
-    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    const QRgb* previous =
-        m_previous.isNull() ? nullptr : reinterpret_cast<const QRgb*>(m_previous.constBits());
-    const qsizetype previousStride = m_previous.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    std::vector<const Column*> kept(width, nullptr);
+    std::vector<int> previousX(width, -1);
     std::vector<uint64_t> wanted;
     for (int x = 0; x < width; ++x) {
         const uint64_t f0 = view.ColumnStart(x);
@@ -72,10 +71,8 @@ QImage SpectrumRenderer::Render(const echoloop::engine::PcmPtr& samples, const V
         }
         const uint64_t f1 = std::max(f0 + 1, view.ColumnStart(x + 1));
         const uint64_t centre = (f0 + f1) / 2;
-        if (const Column* column = Kept(centre)) {
-            for (int y = 0; y < height; ++y) {
-                pixels[y * stride + x] = m_palette.At((*column)[y]);
-            }
+        kept[x] = Kept(centre);
+        if (kept[x] != nullptr) {
             continue;
         }
         ++m_missing;
@@ -83,10 +80,20 @@ QImage SpectrumRenderer::Render(const echoloop::engine::PcmPtr& samples, const V
         if (wanted.empty() || wanted.back() != centre) {
             wanted.push_back(centre);
         }
-        const int64_t from = previous != nullptr ? m_previousView.XOf(centre) : -1;
+        const int64_t from = m_previous.isNull() ? -1 : m_previousView.XOf(centre);
         if (from >= 0 && from < m_previous.width()) {
-            for (int y = 0; y < height; ++y) {
-                pixels[y * stride + x] = previous[y * previousStride + from];
+            previousX[x] = static_cast<int>(from);
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const QRgb* previousRow =
+            m_previous.isNull() ? nullptr : reinterpret_cast<const QRgb*>(m_previous.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (kept[x] != nullptr) {
+                row[x] = m_palette.At((*kept[x])[y]);
+            } else if (previousX[x] >= 0) {
+                row[x] = previousRow[previousX[x]];
             }
         }
     }
@@ -101,13 +108,21 @@ void SpectrumRenderer::Ask(std::vector<uint64_t> centres) {
         // Everything on screen is there: whatever the worker still does is for a view left behind.
         m_worker.Cancel();
         m_asked.clear();
+        m_unstarted.reset();
         return;
     }
     if (std::all_of(centres.begin(), centres.end(), [this](uint64_t c) { return m_asked.count(c) != 0; })) {
         return; // already on their way (a repaint while the worker delivers)
     }
     m_asked = std::unordered_set<uint64_t>(centres.begin(), centres.end());
-    m_worker.Submit({m_samples, m_height, m_tag, std::move(centres)});
+    m_unstarted = SpectrumWorker::Job{m_samples, m_height, m_tag, std::move(centres)};
+}
+
+void SpectrumRenderer::StartWork() {
+    if (m_unstarted) {
+        m_worker.Submit(std::move(*m_unstarted));
+        m_unstarted.reset();
+    }
 }
 
 bool SpectrumRenderer::Collect() {
@@ -128,6 +143,7 @@ bool SpectrumRenderer::Collect() {
 }
 
 bool SpectrumRenderer::WaitForColumns() {
+    StartWork();
     m_worker.WaitIdle();
     return Collect();
 }

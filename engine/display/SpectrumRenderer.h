@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -38,8 +39,13 @@ public:
     explicit SpectrumRenderer(std::function<void()> columnsReady = {});
 
     /// Draws the visible columns of `view` into a new image of `size`; null or empty samples
-    /// give a black picture. Never waits for the worker.
+    /// give a black picture. Never waits for the worker, and leaves the columns it lacks for
+    /// StartWork.
     QImage Render(const echoloop::engine::PcmPtr& samples, const Viewport& view, QSize size);
+
+    /// Hands the worker the columns the last Render lacked. Called once the paint is done, so
+    /// the worker does not take a core from the rest of the paint.
+    void StartWork();
 
     /// Keeps the columns the worker has finished; true when any belongs to the samples and
     /// height drawn last, so rendering again shows more.
@@ -52,7 +58,7 @@ public:
     /// Columns the last Render drew as placeholders because they were not computed yet.
     int MissingColumns() const { return m_missing; }
 
-    /// Waits until the worker has done what it was asked, then collects. For tests and
+    /// Starts the work, waits until the worker has done it, then collects. For tests and
     /// benchmarks: a paint never calls it.
     bool WaitForColumns();
 
@@ -76,6 +82,7 @@ private:
     std::unordered_map<uint64_t, Column> m_recent;
     std::unordered_map<uint64_t, Column> m_older;
     std::unordered_set<uint64_t> m_asked; // in the worker's job, not delivered yet
+    std::optional<SpectrumWorker::Job> m_unstarted;
 
     QImage m_previous; // the last picture and its view, for the placeholders of the next
     Viewport m_previousView;

@@ -286,6 +286,8 @@ void WaveformView::PaintTo(QPainter& painter) {
     }
     OverlayPainter::PaintCursor(painter, area, m_view, m_seen.cursor,
                                 m_kind == 1 ? colors::kCursorSpectrum : colors::kCursorWave);
+    // Only now: the columns this paint lacked are computed while the event loop goes on.
+    m_spectrum.StartWork();
 }
 
 void WaveformView::paintEvent(QPaintEvent*) {

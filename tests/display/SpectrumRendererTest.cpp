@@ -377,7 +377,8 @@ TEST(SpectrumRenderer, ClosingOrReplacingTheSamplesMidComputationIsSafe) {
             ASSERT_NE(closing, nullptr);
             const std::weak_ptr<const PcmBuffer> watch = closing;
             SpectrumRenderer renderer;
-            renderer.Render(closing, view, size); // the worker starts on 1600 columns
+            renderer.Render(closing, view, size);
+            renderer.StartWork(); // the worker starts on 1600 columns
             closing.reset();
             if (replaced) {
                 renderer.Render(next, nextView, size);
