@@ -7,10 +7,15 @@
 // pyramid stays within 5 % of the open when it reports at least about 1.06 G frames/s. Read that
 // off PyramidAppendHour: PyramidAppend's single minute stays in cache and never grows level 0 to
 // an hour's size, so it flatters the open.
-// A repaint must stay under 8 ms at every zoom, for the spectrum too (SpectrumScroll). On the
-// shared 2-core build machine (CPU time) the spectrum's full redraw of the hour went from 24 ms to
-// 10 ms (faults on the hour's pages included), a scroll by a page from 23 ms to 8.5 ms, and the
-// renderer alone draws 1600 new columns in about 7 ms (SpectrumColumns).
+// A repaint must stay under 8 ms at every zoom, for the spectrum too. The spectrum's paint never
+// computes a column (a worker does), so read its cost off SpectrumAfterMove: paint_cpu_ms is the
+// paint itself, paint_ms its wall time, and the iteration time is the wall time until every
+// column is on screen. On the shared 2-core machine (load about 2.7, Release) the full redraw of
+// the hour cost 12.3 ms CPU (22.5 ms wall) and a page scroll 10.9 ms CPU (17.4 ms wall) while
+// the columns were computed in the paint; with the worker, the paint after a zoom costs 3.7 ms
+// CPU (8.5 ms wall), after a page 2.7 ms CPU (6.1 ms wall), and every column is on screen
+// 16 ms (zoom) and 14 ms (page) after the move. 1600 columns cost the worker about 4 ms CPU
+// (SpectrumColumns).
 
 #include <algorithm>
 #include <array>
@@ -19,8 +24,11 @@
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -201,6 +209,23 @@ double ThreadCpuSeconds() {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
+// Sleeps in the event loop until the control has painted every spectrum column, so this thread
+// takes no core from the worker while waiting. A timer wakes the loop now and then, so a lost
+// repaint ends in a failure, not a hang.
+bool WaitUntilDrawn(const echoloop::display::WaveformView& view) {
+    QTimer wake;
+    wake.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    while (view.SpectrumColumnsMissing() != 0) {
+        if (clock.elapsed() > 60000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
 // The spectrum of the hour on a shown control after a move that leaves no column kept: the paint
 // that follows the move (paint_ms, the figure that must stay under 8 ms) and the wall time from
 // the move until the control has drawn every column the worker computed (the iteration time).
@@ -225,7 +250,7 @@ void SpectrumAfterMove(benchmark::State& state) {
     QImage image(view.size(), QImage::Format_RGB32);
     const auto settle = [&] {
         view.render(&image);
-        return echoloop::test::PumpEventsUntil([&] { return view.SpectrumColumnsMissing() == 0; }, 60000);
+        return WaitUntilDrawn(view);
     };
     settle();
     // Odd steps through the hour, so no zoom lines its columns up with an earlier one.
@@ -251,7 +276,7 @@ void SpectrumAfterMove(benchmark::State& state) {
         view.render(&image);
         const auto painted = Clock::now();
         paintCpuSeconds += ThreadCpuSeconds() - cpuBefore;
-        if (!echoloop::test::PumpEventsUntil([&] { return view.SpectrumColumnsMissing() == 0; }, 60000)) {
+        if (!WaitUntilDrawn(view)) {
             state.SkipWithError("the columns never arrived");
             break;
         }
