@@ -7,22 +7,32 @@
 // pyramid stays within 5 % of the open when it reports at least about 1.06 G frames/s. Read that
 // off PyramidAppendHour: PyramidAppend's single minute stays in cache and never grows level 0 to
 // an hour's size, so it flatters the open.
-// A repaint must stay under 8 ms at every zoom, for the spectrum too (SpectrumScroll). On the
-// shared 2-core build machine (CPU time) the spectrum's full redraw of the hour went from 24 ms to
-// 10 ms (faults on the hour's pages included), a scroll by a page from 23 ms to 8.5 ms, and the
-// renderer alone draws 1600 new columns in about 7 ms (SpectrumColumns).
+// A repaint must stay under 8 ms at every zoom, for the spectrum too. The spectrum's paint never
+// computes a column (a worker does), so read its cost off SpectrumAfterMove: paint_cpu_ms is the
+// paint itself, paint_ms its wall time, and the iteration time is the wall time until every
+// column is on screen. On the shared 2-core machine (load about 2.7, Release) the full redraw of
+// the hour cost 12.3 ms CPU (22.5 ms wall) and a page scroll 10.9 ms CPU (17.4 ms wall) while
+// the columns were computed in the paint; with the worker, the paint after a zoom costs 3.7 ms
+// CPU (8.5 ms wall), after a page 2.7 ms CPU (6.1 ms wall), and every column is on screen
+// 16 ms (zoom) and 14 ms (page) after the move. 1600 columns cost the worker about 4 ms CPU
+// (SpectrumColumns).
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include "engine/display/SpectrumRenderer.h"
+#include "engine/display/SpectrumColumnMaker.h"
 #include "engine/display/Viewport.h"
 #include "engine/display/WaveformView.h"
 #include "engine/pcm/PeakPyramid.h"
@@ -172,21 +182,117 @@ void SpectrumScroll(benchmark::State& state) {
 }
 BENCHMARK(SpectrumScroll)->ArgName("shift")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The spectrum picture alone, every column computed, on a minute that stays in memory: the
-// renderer's own cost, without the control's composing and without page faults on the samples
-// (Repaint over the hour pays those when the machine is short of memory).
+// The spectrum's columns alone, every one computed on this thread, on a minute that stays in
+// memory: the worker's own cost for a screen, without page faults on the samples.
 void SpectrumColumns(benchmark::State& state) {
     const uint64_t frames = uint64_t(kRate) * 60;
     const std::vector<int16_t> samples = SyntheticSpeech(frames);
     echoloop::display::Viewport view;
     view.SetLength(frames);
     view.SetWidth(1600);
-    echoloop::display::SpectrumRenderer renderer;
+    echoloop::display::SpectrumColumnMaker maker;
+    std::vector<uint8_t> rows(300);
     for (auto _ : state) {
-        renderer.ForgetColumns();
-        benchmark::DoNotOptimize(renderer.Render(samples.data(), 2, frames, view, QSize(1600, 300)));
+        for (int x = 0; x < 1600; ++x) {
+            const uint64_t centre = (view.ColumnStart(x) + view.ColumnStart(x + 1)) / 2;
+            maker.Compute(samples.data(), 2, frames, centre, 300, rows.data());
+            benchmark::DoNotOptimize(rows.data());
+        }
     }
 }
 BENCHMARK(SpectrumColumns)->Unit(benchmark::kMillisecond);
+
+// CPU time of the calling thread: what the paint costs itself, whatever else the machine runs.
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// Sleeps in the event loop until the control has painted every spectrum column, so this thread
+// takes no core from the worker while waiting. A timer wakes the loop now and then, so a lost
+// repaint ends in a failure, not a hang.
+bool WaitUntilDrawn(const echoloop::display::WaveformView& view) {
+    QTimer wake;
+    wake.start(100);
+    QElapsedTimer clock;
+    clock.start();
+    while (view.SpectrumColumnsMissing() != 0) {
+        if (clock.elapsed() > 60000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// The spectrum of the hour on a shown control after a move that leaves no column kept: the paint
+// that follows the move (paint_ms, the figure that must stay under 8 ms) and the wall time from
+// the move until the control has drawn every column the worker computed (the iteration time).
+// move: 0 a zoom in from the whole hour around a cursor never used before, 1 a page forward ten
+// zoom steps in (about 3.5 s across 1600 px).
+void SpectrumAfterMove(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    echoloop::test::EnsureQtApp();
+    auto& editor = HourEditor();
+    editor.SetPosition(0);
+    const bool zoom = state.range(0) == 0;
+    echoloop::display::WaveformView view(editor);
+    view.resize(1600, 300);
+    view.SetVisualization(1);
+    view.show();
+    if (!zoom) {
+        for (int i = 0; i < 10; ++i) {
+            view.ZoomIn();
+        }
+    }
+    auto* bar = view.findChild<QScrollBar*>();
+    QImage image(view.size(), QImage::Format_RGB32);
+    const auto settle = [&] {
+        view.render(&image);
+        return WaitUntilDrawn(view);
+    };
+    settle();
+    // Odd steps through the hour, so no zoom lines its columns up with an earlier one.
+    uint64_t cursor = kRate * 17 + 3;
+    double paintSeconds = 0;
+    double paintCpuSeconds = 0;
+    for (auto _ : state) {
+        if (zoom) {
+            view.ZoomOut(); // back to the whole hour, kept from before
+            settle();
+            cursor = (cursor + kRate * 331 + 7) % kHour;
+            editor.SetPosition(static_cast<uint32_t>(cursor));
+            view.Poll();
+        }
+        const double cpuBefore = ThreadCpuSeconds();
+        const auto moved = Clock::now();
+        if (zoom) {
+            view.ZoomIn();
+        } else {
+            const int page = bar->pageStep();
+            bar->setValue(bar->value() + page >= bar->maximum() ? 0 : bar->value() + page);
+        }
+        view.render(&image);
+        const auto painted = Clock::now();
+        paintCpuSeconds += ThreadCpuSeconds() - cpuBefore;
+        if (!WaitUntilDrawn(view)) {
+            state.SkipWithError("the columns never arrived");
+            break;
+        }
+        const auto ready = Clock::now();
+        paintSeconds += std::chrono::duration<double>(painted - moved).count();
+        state.SetIterationTime(std::chrono::duration<double>(ready - moved).count());
+    }
+    const double iterations = std::max<double>(1.0, double(state.iterations()));
+    state.counters["paint_ms"] = benchmark::Counter(paintSeconds * 1000.0 / iterations);
+    state.counters["paint_cpu_ms"] = benchmark::Counter(paintCpuSeconds * 1000.0 / iterations);
+    state.SetLabel(QStringLiteral("%1 frames across 1600 px").arg(view.View().Visible()).toStdString());
+}
+BENCHMARK(SpectrumAfterMove)
+    ->ArgName("move")
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

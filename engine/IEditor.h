@@ -19,6 +19,7 @@ class IEditorEvents;
 class IDisplaySink;
 class IOpenObserver;
 class PeakPyramid;
+class PcmBuffer;
 
 // Interleaved signed 16-bit samples handed out by GetSamples. Releasing it (destroying the object)
 // lets the engine drop the pages it pinned; nothing else frees it.
@@ -104,8 +105,10 @@ public:
     virtual void SetOpenObserver(IOpenObserver* observer) = 0;
     /// Min/max peaks of the content for drawing; null while empty.
     virtual const PeakPyramid* GetPeaks() const = 0;
-    /// Direct read access to the whole content for drawing (spectrum); may be null when empty.
-    virtual const int16_t* PeekSamples() const = 0;
+    /// The whole content for drawing, null when empty. The buffer never changes (an edit, a
+    /// close or a new file swaps in another one) and stays valid while the caller holds it, so
+    /// any thread may read it, long after the instance has moved on.
+    virtual std::shared_ptr<const PcmBuffer> SharedSamples() const = 0;
 };
 
 // Thrown by Open when the observer cancelled.

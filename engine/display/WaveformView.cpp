@@ -16,12 +16,14 @@
 #include "engine/display/DisplayColors.h"
 #include "engine/display/OverlayPainter.h"
 #include "engine/display/TimeRuler.h"
+#include "engine/pcm/PcmBuffer.h"
 #include "engine/pcm/PeakPyramid.h"
 
 namespace EditorEvent = echoloop::engine::EditorEvent;
 using echoloop::engine::IEditor;
 using echoloop::engine::IRegions;
 using echoloop::engine::ISelection;
+using echoloop::engine::PcmBuffer;
 using echoloop::engine::PeakPyramid;
 
 namespace echoloop::display {
@@ -34,7 +36,12 @@ constexpr uint64_t kScrollRange = uint64_t(1) << 30;
 } // namespace
 
 WaveformView::WaveformView(IEditor& editor, QWidget* parent)
-    : QWidget(parent), m_editor(editor), m_scrollBar(new QScrollBar(Qt::Horizontal, this)),
+    : QWidget(parent), m_editor(editor),
+      // Called on the spectrum's worker thread: come back to this one to take the columns.
+      m_spectrum([this] {
+          QMetaObject::invokeMethod(this, &WaveformView::OnSpectrumColumns, Qt::QueuedConnection);
+      }),
+      m_scrollBar(new QScrollBar(Qt::Horizontal, this)),
       m_insertMark(new QAction(QStringLiteral("插入断点"), this)),
       m_zoomIn(new QAction(QStringLiteral("放大"), this)),
       m_zoomOut(new QAction(QStringLiteral("缩小"), this)) {
@@ -159,6 +166,13 @@ void WaveformView::Apply(const Snapshot& now) {
     Repaint();
 }
 
+void WaveformView::OnSpectrumColumns() {
+    if (m_spectrum.Collect() && m_kind == 1) {
+        m_layerValid = false;
+        Repaint();
+    }
+}
+
 void WaveformView::Repaint() {
     if (m_updateDepth > 0) {
         m_repaintHeld = true;
@@ -206,17 +220,21 @@ const QImage& WaveformView::Layer() {
         m_layerVisible == m_view.Visible() && m_layerKind == m_kind) {
         return m_layer;
     }
-    const PeakPyramid* peaks = m_editor.GetPeaks();
-    const int16_t* samples = m_editor.PeekSamples();
-    const int channels =
-        peaks != nullptr ? peaks->Channels() : std::max(1, m_editor.GetFileInfo().GetChannels());
+    const std::shared_ptr<const PcmBuffer> samples = m_editor.SharedSamples();
     if (m_kind == 1) {
-        m_layer = m_spectrum.Render(samples, channels, m_seen.length, m_view, size);
+        m_layer = m_spectrum.Render(samples, m_view, size);
     } else {
+        const PeakPyramid* peaks = m_editor.GetPeaks();
+        const int channels = peaks != nullptr     ? peaks->Channels()
+                             : samples != nullptr ? samples->channels()
+                                                  : std::max(1, m_editor.GetFileInfo().GetChannels());
+        const uint64_t length =
+            samples != nullptr ? std::min<uint64_t>(m_seen.length, samples->frames()) : m_seen.length;
         if (m_layer.size() != size) {
             m_layer = QImage(size, QImage::Format_RGB32);
         }
-        m_waveform.Render(m_layer, {peaks, samples, channels, m_seen.length}, m_view);
+        m_waveform.Render(m_layer, {peaks, samples != nullptr ? samples->data() : nullptr, channels, length},
+                          m_view);
     }
     m_layerValid = true;
     m_layerFirst = m_view.First();
@@ -268,6 +286,8 @@ void WaveformView::PaintTo(QPainter& painter) {
     }
     OverlayPainter::PaintCursor(painter, area, m_view, m_seen.cursor,
                                 m_kind == 1 ? colors::kCursorSpectrum : colors::kCursorWave);
+    // Only now: the columns this paint lacked are computed while the event loop goes on.
+    m_spectrum.StartWork();
 }
 
 void WaveformView::paintEvent(QPaintEvent*) {

@@ -64,6 +64,9 @@ public:
     void Poll();
     /// Draws the whole control (without the scroll bar) into `painter` at the widget's size.
     void PaintTo(QPainter& painter);
+    /// Columns of the spectrum the last paint drew as placeholders, still being computed. The
+    /// control repaints by itself when they arrive.
+    int SpectrumColumnsMissing() const { return m_kind == 1 ? m_spectrum.MissingColumns() : 0; }
 
     QSize sizeHint() const override;
 
@@ -95,6 +98,7 @@ private:
     void SyncScrollBar();
     void OnScrolled(int value);
     void Zoom(bool in);
+    void OnSpectrumColumns();
     const QImage& Layer();
     const QImage& Composed();
 

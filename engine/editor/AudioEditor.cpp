@@ -506,8 +506,8 @@ const PeakPyramid* AudioEditor::GetPeaks() const {
     return m_peaks.get();
 }
 
-const int16_t* AudioEditor::PeekSamples() const {
-    return Length() ? m_content->data() : nullptr;
+std::shared_ptr<const PcmBuffer> AudioEditor::SharedSamples() const {
+    return Length() ? m_content : nullptr;
 }
 
 } // namespace echoloop::engine

@@ -77,7 +77,7 @@ public:
     void AttachDisplay(IDisplaySink* display) override;
     void SetOpenObserver(IOpenObserver* observer) override;
     const PeakPyramid* GetPeaks() const override;
-    const int16_t* PeekSamples() const override;
+    std::shared_ptr<const PcmBuffer> SharedSamples() const override;
 
     // --- for the instance's own sub-objects (GUI thread) ---
     const PcmPtr& Content() const { return m_content; }

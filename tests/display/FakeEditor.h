@@ -13,6 +13,7 @@
 #include "engine/IMixerLine.h"
 #include "engine/IRegions.h"
 #include "engine/ISelection.h"
+#include "engine/pcm/PcmBuffer.h"
 #include "engine/pcm/PeakPyramid.h"
 #include "tests/support/FakeRegions.h"
 
@@ -29,9 +30,9 @@ public:
 
     /// Replaces the content and builds its pyramid, as an open would.
     void Load(std::vector<int16_t> samples) {
-        m_samples = std::move(samples);
+        m_samples = std::make_shared<echoloop::engine::HeapPcm>(m_rate, m_channels, std::move(samples));
         m_peaks = std::make_unique<echoloop::engine::PeakPyramid>(m_channels);
-        m_peaks->Append(m_samples.data(), Length());
+        m_peaks->Append(m_samples->data(), Length());
         m_peaks->Finish();
         m_cursor = m_selStart = m_selEnd = 0;
         if (m_display != nullptr) {
@@ -92,7 +93,9 @@ public:
     void AttachDisplay(echoloop::engine::IDisplaySink* display) override { m_display = display; }
     void SetOpenObserver(echoloop::engine::IOpenObserver*) override {}
     const echoloop::engine::PeakPyramid* GetPeaks() const override { return m_peaks.get(); }
-    const int16_t* PeekSamples() const override { return m_samples.empty() ? nullptr : m_samples.data(); }
+    std::shared_ptr<const echoloop::engine::PcmBuffer> SharedSamples() const override {
+        return Length() != 0 ? m_samples : nullptr;
+    }
 
     // ISelection
     uint32_t GetLength() const override { return static_cast<uint32_t>(Length()); }
@@ -128,11 +131,11 @@ private:
             (m_display->*method)();
         }
     }
-    uint64_t Length() const { return m_samples.size() / m_channels; }
+    uint64_t Length() const { return m_samples != nullptr ? m_samples->frames() : 0; }
 
     int m_rate;
     int m_channels;
-    std::vector<int16_t> m_samples;
+    std::shared_ptr<const echoloop::engine::HeapPcm> m_samples;
     std::unique_ptr<echoloop::engine::PeakPyramid> m_peaks;
     echoloop::engine::IDisplaySink* m_display = nullptr;
     uint32_t m_cursor = 0;

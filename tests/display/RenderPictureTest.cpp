@@ -79,7 +79,11 @@ TEST(DisplayPicture, RendersSpeechWithSentencesWhenAsked) {
     view.show();
     const QImage wave = view.grab().toImage();
     view.SetVisualization(1);
-    const QImage spectrum = view.grab().toImage();
+    QImage spectrum;
+    ASSERT_TRUE(echoloop::test::PumpEventsUntil([&] {
+        spectrum = view.grab().toImage();
+        return view.SpectrumColumnsMissing() == 0;
+    }));
 
     QImage picture(1200, 520, QImage::Format_RGB32);
     QPainter painter(&picture);

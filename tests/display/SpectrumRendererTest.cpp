@@ -4,17 +4,24 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <vector>
 
+#include <QTemporaryFile>
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/display/Fft.h"
 #include "engine/display/FlamePalette.h"
 #include "engine/display/PowerSpectrum.h"
+#include "engine/display/SpectrumColumnMaker.h"
 #include "engine/display/SpectrumLevels.h"
 #include "engine/display/Viewport.h"
+#include "engine/pcm/MappedPcm.h"
+#include "engine/pcm/PcmBuffer.h"
 
 namespace echoloop::display {
 namespace {
@@ -90,6 +97,58 @@ std::vector<int> ReferenceLevels(const std::vector<int16_t>& s, int channels, co
     return picture;
 }
 
+using echoloop::engine::HeapPcm;
+using echoloop::engine::PcmBuffer;
+using echoloop::engine::PcmPtr;
+
+PcmPtr Shared(std::vector<int16_t> samples, int channels = 2) {
+    return std::make_shared<HeapPcm>(kRate, channels, std::move(samples));
+}
+
+// The samples in the decoded-file store: a read-only mapping that goes away with the buffer.
+PcmPtr Mapped(const std::vector<int16_t>& samples, int channels) {
+    QTemporaryFile file;
+    if (!file.open()) {
+        return nullptr;
+    }
+    const auto bytes = static_cast<qint64>(samples.size() * sizeof(int16_t));
+    if (file.write(reinterpret_cast<const char*>(samples.data()), bytes) != bytes || !file.flush()) {
+        return nullptr;
+    }
+    return std::make_shared<echoloop::engine::MappedPcm>(::dup(file.handle()), kRate, channels,
+                                                         samples.size() / channels);
+}
+
+// The picture with every column computed here, on this thread, by the column maker itself.
+QImage DirectPicture(const PcmBuffer& pcm, const Viewport& view, QSize size) {
+    const FlamePalette palette;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(palette.At(0));
+    SpectrumColumnMaker maker;
+    std::vector<uint8_t> rows(size.height());
+    for (int x = 0; x < size.width(); ++x) {
+        const uint64_t f0 = view.ColumnStart(x);
+        if (f0 >= pcm.frames()) {
+            break;
+        }
+        const uint64_t f1 = std::max(f0 + 1, view.ColumnStart(x + 1));
+        maker.Compute(pcm.data(), pcm.channels(), pcm.frames(), (f0 + f1) / 2, size.height(), rows.data());
+        for (int y = 0; y < size.height(); ++y) {
+            image.setPixel(x, y, palette.At(rows[y]));
+        }
+    }
+    return image;
+}
+
+// Draws, lets the worker finish what that asked for, and draws again: the finished picture.
+QImage Settled(SpectrumRenderer& renderer, const PcmPtr& samples, const Viewport& view, QSize size) {
+    renderer.Render(samples, view, size);
+    renderer.WaitForColumns();
+    QImage image = renderer.Render(samples, view, size);
+    EXPECT_EQ(renderer.MissingColumns(), 0);
+    return image;
+}
+
 Viewport View(uint64_t length, int width, uint64_t first, uint64_t visible) {
     Viewport view;
     view.SetLength(length);
@@ -159,6 +218,7 @@ TEST(SpectrumLevels, LookupGivesTheFormulasLevel) {
 // Float rounding may move a pixel across a palette step, never further, and only rarely.
 TEST(SpectrumRenderer, DrawsTheSamePictureAsAFullTransformPerColumn) {
     const std::vector<int16_t> samples = RichStereo(kRate * 6);
+    const PcmPtr pcm = Shared(samples);
     const uint64_t length = samples.size() / 2;
     const FlamePalette palette;
     struct Case {
@@ -170,7 +230,7 @@ TEST(SpectrumRenderer, DrawsTheSamePictureAsAFullTransformPerColumn) {
          {Case{0, length, {500, 300}}, Case{20000, 30000, {400, 128}}, Case{length - 900, 600, {333, 77}}}) {
         const Viewport view = View(length, c.size.width(), c.first, c.visible);
         SpectrumRenderer renderer;
-        const QImage image = renderer.Render(samples.data(), 2, length, view, c.size);
+        const QImage image = Settled(renderer, pcm, view, c.size);
         const std::vector<int> want = ReferenceLevels(samples, 2, view, c.size);
         int off = 0;
         std::vector<int> used(256, 0);
@@ -192,20 +252,22 @@ TEST(SpectrumRenderer, DrawsTheSamePictureAsAFullTransformPerColumn) {
     }
 }
 
-// The kept columns give exactly the picture a fresh renderer draws, after any scroll or zoom.
-TEST(SpectrumRenderer, KeptColumnsDrawTheSamePictureAsAFreshRender) {
-    const std::vector<int16_t> samples = RichStereo(kRate * 4);
-    const uint64_t length = samples.size() / 2;
+// Whatever the views before, once the worker has delivered the picture is exactly the one
+// computed directly, and a move asks only for the columns not kept.
+TEST(SpectrumRenderer, WorkerColumnsGiveTheDirectPictureAfterAnyMove) {
+    const PcmPtr pcm = Shared(RichStereo(kRate * 4));
+    const uint64_t length = pcm->frames();
     const QSize size(400, 100);
     Viewport view = View(length, size.width(), 10000, 8000); // 20 frames per column
     SpectrumRenderer kept;
-    kept.Render(samples.data(), 2, length, view, size);
-    EXPECT_EQ(kept.ComputedColumns(), size.width());
+    kept.Render(pcm, view, size);
+    EXPECT_EQ(kept.MissingColumns(), size.width());
+    EXPECT_EQ(Settled(kept, pcm, view, size), DirectPicture(*pcm, view, size));
 
     struct Step {
         int64_t shift; // frames
         int zoom;      // +1 in, -1 out
-        int computedAtMost;
+        int missingAtMost;
     };
     const Step steps[] = {
         {0, 0, 0},       // the same view again: nothing to compute
@@ -222,40 +284,113 @@ TEST(SpectrumRenderer, KeptColumnsDrawTheSamePictureAsAFreshRender) {
             view.ZoomAround(view.First() + view.Visible() / 2, step.zoom > 0);
         }
         view.ScrollTo(static_cast<uint64_t>(static_cast<int64_t>(view.First()) + step.shift));
-        const QImage image = kept.Render(samples.data(), 2, length, view, size);
-        SpectrumRenderer fresh;
-        EXPECT_EQ(image, fresh.Render(samples.data(), 2, length, view, size))
+        kept.Render(pcm, view, size);
+        EXPECT_LE(kept.MissingColumns(), step.missingAtMost)
             << "shift " << step.shift << " zoom " << step.zoom;
-        EXPECT_LE(kept.ComputedColumns(), step.computedAtMost)
+        EXPECT_EQ(Settled(kept, pcm, view, size), DirectPicture(*pcm, view, size))
             << "shift " << step.shift << " zoom " << step.zoom;
     }
 }
 
-TEST(SpectrumRenderer, ForgetsItsColumnsWhenTheSamplesChangeInPlace) {
-    std::vector<int16_t> samples = RichStereo(kRate * 2);
-    const uint64_t length = samples.size() / 2;
-    const QSize size(300, 90);
-    const Viewport view = View(length, size.width(), 0, length);
+// Until its columns arrive, a zoom shows the picture before it stretched and a scroll shows it
+// shifted; what the old picture never showed is black.
+TEST(SpectrumRenderer, DrawsMissingColumnsFromThePreviousPicture) {
+    const PcmPtr pcm = Shared(RichStereo(kRate * 4));
+    const uint64_t length = pcm->frames();
+    const QSize size(400, 100);
+    const FlamePalette palette;
+    const Viewport before = View(length, size.width(), 16000, 16000);
     SpectrumRenderer renderer;
-    const QImage before = renderer.Render(samples.data(), 2, length, view, size);
-    std::fill(samples.begin(), samples.begin() + samples.size() / 2, int16_t{0});
-    EXPECT_EQ(renderer.Render(samples.data(), 2, length, view, size), before) << "kept columns reused";
-    renderer.ForgetColumns();
-    const QImage after = renderer.Render(samples.data(), 2, length, view, size);
+    const QImage old = Settled(renderer, pcm, before, size);
+    Viewport zoomed = before;
+    zoomed.ZoomAround(before.First() + before.Visible() / 2, true);
+    Viewport scrolled = before;
+    scrolled.ScrollTo(before.First() + before.Visible() / 2 + 3);
+    for (const Viewport& view : {zoomed, scrolled}) {
+        SpectrumRenderer again;
+        Settled(again, pcm, before, size);
+        const QImage image = again.Render(pcm, view, size);
+        EXPECT_GT(again.MissingColumns(), size.width() / 3);
+        int fromOld = 0;
+        for (int x = 0; x < size.width(); ++x) {
+            const uint64_t centre =
+                (view.ColumnStart(x) + std::max(view.ColumnStart(x) + 1, view.ColumnStart(x + 1))) / 2;
+            const int64_t oldX = before.XOf(centre);
+            for (int y = 0; y < size.height(); y += 7) {
+                const QRgb want = oldX >= 0 && oldX < size.width() ? old.pixel(int(oldX), y) : palette.At(0);
+                ASSERT_EQ(image.pixel(x, y), want) << "column " << x << " row " << y;
+            }
+            fromOld += oldX >= 0 && oldX < size.width() ? 1 : 0;
+        }
+        EXPECT_GT(fromOld, size.width() / 3);
+    }
+}
+
+// New samples never show a column or a placeholder of the old ones, and forgetting drops what
+// was kept for the same samples (an edit in place).
+TEST(SpectrumRenderer, NewSamplesStartFromBlack) {
+    const QSize size(300, 90);
+    const PcmPtr first = Shared(RichStereo(kRate * 2));
+    std::vector<int16_t> quieter = RichStereo(kRate * 2);
+    std::fill(quieter.begin(), quieter.begin() + quieter.size() / 2, int16_t{0});
+    const PcmPtr second = Shared(quieter);
+    const Viewport view = View(first->frames(), size.width(), 0, first->frames());
+    const QImage black = [&] {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(FlamePalette().At(0));
+        return image;
+    }();
+    SpectrumRenderer renderer;
+    const QImage before = Settled(renderer, first, view, size);
+    EXPECT_EQ(renderer.Render(second, view, size), black);
+    EXPECT_EQ(renderer.MissingColumns(), size.width());
+    const QImage after = Settled(renderer, second, view, size);
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, SpectrumRenderer().Render(samples.data(), 2, length, view, size));
+    EXPECT_EQ(after, DirectPicture(*second, view, size));
+    renderer.ForgetColumns();
+    EXPECT_EQ(renderer.Render(second, view, size), black);
+    EXPECT_EQ(renderer.Render(nullptr, view, size), black);
 }
 
 TEST(SpectrumRenderer, DrawsEachHeightFromItsOwnColumns) {
-    const std::vector<int16_t> samples = RichStereo(kRate);
-    const uint64_t length = samples.size() / 2;
+    const PcmPtr pcm = Shared(RichStereo(kRate));
     SpectrumRenderer renderer;
     for (int height : {120, 300, 64, 120}) {
         const QSize size(200, height);
-        const Viewport view = View(length, size.width(), 0, length);
-        EXPECT_EQ(renderer.Render(samples.data(), 2, length, view, size),
-                  SpectrumRenderer().Render(samples.data(), 2, length, view, size))
-            << "height " << height;
+        const Viewport view = View(pcm->frames(), size.width(), 0, pcm->frames());
+        EXPECT_EQ(Settled(renderer, pcm, view, size), DirectPicture(*pcm, view, size)) << "height " << height;
+    }
+}
+
+// The learner closes the file or opens another while the worker reads the old samples: the
+// worker keeps them alive until it lets go, then they are freed (a decoded file's mapping
+// unmapped), and nothing of them reaches the new picture.
+TEST(SpectrumRenderer, ClosingOrReplacingTheSamplesMidComputationIsSafe) {
+    const QSize size(1600, 200);
+    const std::vector<int16_t> longer = RichStereo(kRate * 60);
+    const PcmPtr next = Shared(RichStereo(kRate * 3));
+    const Viewport view = View(longer.size() / 2, size.width(), 0, longer.size() / 2);
+    const Viewport nextView = View(next->frames(), size.width(), 0, next->frames());
+    for (const bool mapped : {true, false}) {
+        for (const bool replaced : {true, false}) {
+            PcmPtr closing = mapped ? Mapped(longer, 2) : Shared(longer);
+            ASSERT_NE(closing, nullptr);
+            const std::weak_ptr<const PcmBuffer> watch = closing;
+            SpectrumRenderer renderer;
+            renderer.Render(closing, view, size);
+            renderer.StartWork(); // the worker starts on 1600 columns
+            closing.reset();
+            if (replaced) {
+                renderer.Render(next, nextView, size);
+            } else {
+                renderer.ForgetColumns();
+            }
+            renderer.WaitForColumns();
+            EXPECT_TRUE(watch.expired()) << "the worker let the old samples go";
+            if (replaced) {
+                EXPECT_EQ(Settled(renderer, next, nextView, size), DirectPicture(*next, nextView, size));
+            }
+        }
     }
 }
 

@@ -40,6 +40,14 @@ protected:
     }
 
     QImage Render() { return m_view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The spectrum once the worker has delivered every column of the view.
+    QImage SettledRender() {
+        EXPECT_TRUE(echoloop::test::PumpEventsUntil([&] {
+            Render();
+            return m_view->SpectrumColumnsMissing() == 0;
+        }));
+        return Render();
+    }
     // A row of the drawing area clear of the zero line and of the region numbers.
     int QuietRow() const { return m_view->WaveArea().top() + m_view->WaveArea().height() / 4; }
     void Click(QEvent::Type type, int x, Qt::MouseButton button = Qt::LeftButton) {
@@ -244,11 +252,26 @@ TEST_F(WaveformViewTest, PeaksHaveTheSameExtentAtEveryZoomAndDoNotSmear) {
     }
 }
 
+// The row of a spectrum column with the most energy.
+int HottestRow(const QImage& image, const QRect& area, int x) {
+    int hottest = -1;
+    int best = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const QRgb p = image.pixel(x, y);
+        const int heat = qRed(p) + qGreen(p) + qBlue(p);
+        if (heat > best) {
+            best = heat;
+            hottest = y;
+        }
+    }
+    return hottest;
+}
+
 TEST_F(WaveformViewTest, SpectrumPutsAToneAtItsFrequencyRow) {
     m_editor.Load(echoloop::test::Sine({1000.0}, kRate, double(kFrames) / kRate, 10000 / 32767.0));
     m_editor.SetVisualization(1);
     EXPECT_EQ(m_view->Visualization(), 1);
-    const QImage image = Render();
+    const QImage image = SettledRender();
     const QRect area = m_view->WaveArea();
     const int x = 400;
     int hottest = -1;
@@ -267,6 +290,27 @@ TEST_F(WaveformViewTest, SpectrumPutsAToneAtItsFrequencyRow) {
     EXPECT_GT(best, 3 * 200);
     const QRgb far = image.pixel(x, area.top() + 2);
     EXPECT_LT(qRed(far) + qGreen(far) + qBlue(far), 60) << "no energy near Nyquist";
+}
+
+// A zoom paints at once with what is there and asks the worker for the rest; when the columns
+// arrive the control repaints by itself, with no paint asked from outside.
+TEST_F(WaveformViewTest, SpectrumFillsInByItselfAfterAZoom) {
+    m_editor.Load(echoloop::test::Sine({1000.0}, kRate, double(kFrames) / kRate, 10000 / 32767.0));
+    m_editor.SetVisualization(1);
+    const QImage whole = SettledRender();
+    m_view->ZoomIn();
+    const QImage early = Render();
+    EXPECT_GT(m_view->SpectrumColumnsMissing(), 0) << "the paint did not wait for the worker";
+    EXPECT_TRUE(echoloop::test::PumpEventsUntil([&] { return m_view->SpectrumColumnsMissing() == 0; }));
+    // A steady tone: before and after its columns arrive, every column puts it on the same row as
+    // the whole picture did (before: the old picture stretched).
+    const QRect area = m_view->WaveArea();
+    const QImage late = Render();
+    const int row = HottestRow(whole, area, area.width() / 2);
+    for (int x = 20; x < area.width() - 20; x += 20) {
+        EXPECT_EQ(HottestRow(early, area, x), row) << "placeholder column " << x;
+        EXPECT_EQ(HottestRow(late, area, x), row) << "column " << x;
+    }
 }
 
 TEST_F(WaveformViewTest, OptionsShowOrHideTheRulerAndTheNumbers) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -213,6 +215,37 @@ TEST_F(EditorContentTest, SetFormatNeedsAnEmptyInstance) {
     editor->SetFormat(11025, 1);
     EXPECT_EQ(editor->GetFileInfo().GetSampleRate(), 11025);
     EXPECT_THROW(editor->SetFormat(44100, 6), EngineError);
+}
+
+// The display reads the shared samples on its own thread while the learner closes the file, opens
+// another or edits: what it holds must stay the content it took, in a decoded file's mapping too.
+TEST_F(EditorContentTest, SharedSamplesOutliveCloseOpenAndEdits) {
+    EXPECT_EQ(editor->SharedSamples(), nullptr) << "nothing to share while empty";
+    const QString first = cache.filePath("first.wav");
+    const QString second = cache.filePath("second.wav");
+    const auto content = Ramp(20000, 2);
+    engine::EncodeMediaFile(first, content.data(), 20000, 22050, 2, {});
+    engine::EncodeMediaFile(second, Ramp(5000, 2, 7).data(), 5000, 22050, 2, {});
+    const auto values = [](const std::shared_ptr<const engine::PcmBuffer>& pcm) {
+        return std::vector<int16_t>(pcm->data(), pcm->data() + pcm->values());
+    };
+    const std::vector<std::function<void()>> changes = {
+        [&] { editor->Close(); },
+        [&] { editor->Open(second); },
+        [&] {
+            editor->GetSelection().SetPosition(10);
+            editor->GetEffects().InsertSilence(5);
+        },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        editor->Open(first);
+        const std::shared_ptr<const engine::PcmBuffer> held = editor->SharedSamples();
+        ASSERT_NE(held, nullptr);
+        changes[i]();
+        EXPECT_NE(editor->SharedSamples(), held) << "change " << i << " makes a new buffer";
+        EXPECT_EQ(held->channels(), 2);
+        EXPECT_EQ(values(held), content) << "change " << i;
+    }
 }
 
 class CountingObserver : public IOpenObserver {
