@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include <QFileInfo>
 
@@ -33,6 +34,9 @@ constexpr char kUsage[] =
     "  --           what follows are file names, even when they begin with '-'\n";
 
 constexpr int kMinNoise = 1;
+// How far the page-mapping thread runs ahead per step: large enough to cost few calls, small
+// enough that it stops soon after the scan has finished.
+constexpr uint64_t kPrefetchFrames = 1 << 20;
 constexpr int kMaxNoise = 100;
 
 struct SplitOptions {
@@ -130,6 +134,13 @@ SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
     }
     const auto length = static_cast<uint32_t>(pcm.frames());
 
+    // The scan reads the store from its start; a second core maps the pages in ahead of it, so the
+    // scanning thread is not stopped at every page.
+    std::jthread prefetch([&pcm](std::stop_token stop) {
+        for (uint64_t at = 0; at < pcm.frames() && !stop.stop_requested(); at += kPrefetchFrames) {
+            pcm.prefetchPages(at, kPrefetchFrames);
+        }
+    });
     marks::SilenceScanInput input;
     input.samples = pcm.data();
     input.frames = length;
@@ -138,6 +149,7 @@ SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
     input.noiseLevel = options.noiseLevel;
     input.autoAdapt = options.autoAdapt;
     const marks::SentenceSplit split = marks::SplitIntoSentences(input);
+    prefetch.request_stop();
     if (split.scan.tooShort) {
         throw std::runtime_error("too short to split");
     }

@@ -90,13 +90,12 @@ void FfmpegAudioDecoder::DrainResampler() {
     if (m_resampler && m_started) {
         for (;;) {
             const int capacity = 4096;
-            m_out.resize(static_cast<size_t>(capacity) * m_outLayout.nb_channels);
-            uint8_t* out = reinterpret_cast<uint8_t*>(m_out.data());
+            auto* out = reinterpret_cast<uint8_t*>(m_sink.Room(capacity));
             const int got = swr_convert(m_resampler.get(), &out, capacity, nullptr, 0);
             if (got <= 0) {
                 break;
             }
-            m_sink.Append(m_out.data(), static_cast<uint64_t>(got));
+            m_sink.Commit(static_cast<uint64_t>(got));
         }
     }
 }
@@ -160,14 +159,14 @@ void FfmpegAudioDecoder::Consume(const AVFrame* frame) {
     if (capacity <= 0) {
         return;
     }
-    m_out.resize(static_cast<size_t>(capacity) * m_outLayout.nb_channels);
-    uint8_t* out = reinterpret_cast<uint8_t*>(m_out.data());
+    // Converted straight into the store's buffer: one copy of every sample fewer.
+    auto* out = reinterpret_cast<uint8_t*>(m_sink.Room(static_cast<uint64_t>(capacity)));
     const int got = swr_convert(m_resampler.get(), &out, capacity,
                                 const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
     if (got < 0) {
         throw EngineError(EngineError::tr("Cannot convert the samples of %1.").arg(Quoted(m_fileName)));
     }
-    m_sink.Append(m_out.data(), static_cast<uint64_t>(got));
+    m_sink.Commit(static_cast<uint64_t>(got));
 }
 
 void FfmpegAudioDecoder::ConfigureResampler(const AVFrame* frame) {

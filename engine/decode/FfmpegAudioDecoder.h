@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <QString>
 
@@ -53,7 +52,6 @@ private:
     int m_inFormat = -1;
     int m_inRate = 0;
     AVChannelLayout m_inLayout{};
-    std::vector<int16_t> m_out;
     int m_minKbps = 0;
     int m_maxKbps = 0;
     uint64_t m_rejected = 0;

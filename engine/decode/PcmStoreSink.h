@@ -20,6 +20,8 @@ public:
 
     void Start(int rate, int channels) override;
     void Append(const int16_t* samples, uint64_t frames) override;
+    int16_t* Room(uint64_t frames) override { return m_writer->Room(frames); }
+    void Commit(uint64_t frames) override { m_writer->Commit(frames); }
 
     /// The store, handed over; null when nothing was decoded.
     std::unique_ptr<MappedPcmWriter> TakeWriter() { return std::move(m_writer); }

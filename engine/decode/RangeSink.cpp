@@ -24,15 +24,32 @@ void RangeSink::Append(const int16_t* samples, uint64_t frames) {
     if (m_preroll) {
         return;
     }
+    CheckRoomFor(frames);
+    FoldPeaks(samples, frames, m_pcm.Frames());
+    m_pcm.Append(samples, frames);
+}
+
+void RangeSink::Commit(uint64_t frames) {
+    // The pre-roll's frames stay in the room, to be written over.
+    if (m_preroll) {
+        return;
+    }
+    CheckRoomFor(frames);
     const uint64_t done = m_pcm.Frames();
-    if (frames > m_range.frames - done) {
+    FoldPeaks(m_pcm.Commit(frames), frames, done);
+}
+
+void RangeSink::CheckRoomFor(uint64_t frames) const {
+    if (frames > m_range.frames - m_pcm.Frames()) {
         throw RangeRefused();
     }
+}
+
+void RangeSink::FoldPeaks(const int16_t* samples, uint64_t frames, uint64_t done) {
     const int channels = m_store.Channels();
     const uint64_t shared = done < m_sharedFrames ? std::min(frames, m_sharedFrames - done) : 0;
     m_shared.insert(m_shared.end(), samples, samples + shared * channels);
     m_store.Peaks()->Fold(m_range.firstFrame + done + shared, samples + shared * channels, frames - shared);
-    m_pcm.Append(samples, frames);
 }
 
 void RangeSink::Finish() {

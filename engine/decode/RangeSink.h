@@ -23,6 +23,9 @@ public:
     void Start(int rate, int channels) override;
     /// Throws RangeRefused for frames beyond the range.
     void Append(const int16_t* samples, uint64_t frames) override;
+    int16_t* Room(uint64_t frames) override { return m_pcm.Room(frames); }
+    /// Throws RangeRefused for frames beyond the range.
+    void Commit(uint64_t frames) override;
 
     /// What comes next belongs to the range.
     void EndPreroll() { m_preroll = false; }
@@ -33,6 +36,9 @@ public:
     void JoinPeaks();
 
 private:
+    void CheckRoomFor(uint64_t frames) const;
+    void FoldPeaks(const int16_t* samples, uint64_t frames, uint64_t done);
+
     MappedPcmWriter& m_store;
     DecodeRange m_range;
     PcmRangeWriter m_pcm;

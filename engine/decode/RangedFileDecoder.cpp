@@ -5,6 +5,7 @@
 #include <future>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/EngineError.h"
@@ -15,12 +16,46 @@
 #include "engine/decode/PacketIndex.h"
 #include "engine/decode/RangeDecoder.h"
 #include "engine/decode/RangeRefused.h"
+#include "engine/pcm/PeakPyramid.h"
 
 namespace echoloop::engine {
 
 namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(20);
+
+// The coarser peaks, built over the ranges on as many threads as there are cores once the finest
+// level is complete, then joined over the seams.
+void BuildUpperPeaks(PeakPyramid& peaks, const std::vector<DecodeRange>& ranges) {
+    peaks.SizeUpper();
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, ranges.size());
+    auto build = [&](size_t worker) {
+        for (size_t i = worker; i < ranges.size(); i += workers) {
+            peaks.BuildUpper(ranges[i].firstFrame, ranges[i].frames);
+        }
+    };
+    std::vector<std::future<void>> running;
+    size_t worker = 1;
+    try {
+        for (; worker < workers; ++worker) {
+            running.push_back(std::async(std::launch::async, build, worker));
+        }
+    } catch (const std::system_error&) {
+        // No thread to be had: this one builds what the others would have.
+        for (; worker < workers; ++worker) {
+            build(worker);
+        }
+    }
+    build(0);
+    for (std::future<void>& result : running) {
+        result.get();
+    }
+    std::vector<uint64_t> seams;
+    for (size_t i = 1; i < ranges.size(); ++i) {
+        seams.push_back(ranges[i].firstFrame);
+    }
+    peaks.JoinUpper(seams);
+}
 
 } // namespace
 
@@ -111,6 +146,10 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         }
         store.maxKbps = std::max(store.maxKbps, decoder->MaxKbps());
     }
+    // The decoders and the index are done with: freed before the upper peaks take their room.
+    decoders.clear();
+    index.reset();
+    BuildUpperPeaks(*store.writer->Peaks(), ranges);
     return store;
 }
 

@@ -50,4 +50,18 @@ void MappedPcm::releasePages(uint64_t firstFrame, uint64_t count) const {
     }
 }
 
+void MappedPcm::prefetchPages(uint64_t firstFrame, uint64_t count) const {
+    const uint64_t frameBytes = static_cast<uint64_t>(channels()) * sizeof(int16_t);
+    const uint64_t startFrame = std::min(firstFrame, m_frames);
+    const uint64_t endFrame = startFrame + std::min(count, m_frames - startFrame);
+    const uint64_t page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+    const uint64_t first = startFrame * frameBytes / page * page;
+    const uint64_t last = endFrame * frameBytes;
+    if (last > first) {
+        auto* base = reinterpret_cast<char*>(const_cast<int16_t*>(m_data));
+        // Kernels before 5.14 do not know the advice; the reader then faults the pages in itself.
+        ::madvise(base + first, last - first, MADV_POPULATE_READ);
+    }
+}
+
 } // namespace echoloop::engine

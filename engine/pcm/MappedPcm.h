@@ -23,6 +23,7 @@ public:
     /// Drops the resident pages fully inside the range (MADV_DONTNEED); they are read back from the
     /// file when touched again. Any thread.
     void releasePages(uint64_t firstFrame, uint64_t count) const override;
+    void prefetchPages(uint64_t firstFrame, uint64_t count) const override;
 
 private:
     int m_fd;

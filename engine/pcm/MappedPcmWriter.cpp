@@ -60,6 +60,11 @@ void MappedPcmWriter::Append(const int16_t* samples, uint64_t frames) {
     m_frames += frames;
 }
 
+void MappedPcmWriter::Commit(uint64_t frames) {
+    m_peaks->Append(m_appended.Commit(frames), frames);
+    m_frames += frames;
+}
+
 void MappedPcmWriter::SetLength(uint64_t frames) {
     const auto bytes = static_cast<off_t>(frames * static_cast<uint64_t>(m_channels) * sizeof(int16_t));
     if (::ftruncate(m_fd, bytes) != 0) {

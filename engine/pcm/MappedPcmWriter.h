@@ -26,6 +26,11 @@ public:
 
     /// Appends interleaved frames. Throws EngineError when the disk is full.
     void Append(const int16_t* samples, uint64_t frames);
+    /// Room for up to frames frames to be written in place and appended by Commit, saving Append's
+    /// copy. Throws EngineError when the disk is full.
+    int16_t* Room(uint64_t frames) { return m_appended.Room(frames); }
+    /// Appends the first frames frames written into Room.
+    void Commit(uint64_t frames);
     /// Sizes the file and the peaks for frames filled in ranges instead of appended. Throws
     /// EngineError when the disk is full.
     void SetLength(uint64_t frames);

@@ -20,6 +20,9 @@ public:
 
     /// Tells the kernel it may drop the pages of [firstFrame, firstFrame + count) (mapped buffers).
     virtual void releasePages(uint64_t firstFrame, uint64_t count) const { (void)firstFrame, (void)count; }
+    /// Maps the pages of [firstFrame, firstFrame + count) in ahead of a reader (mapped buffers), so
+    /// that one thread pays the page faults while another reads. Only a hint.
+    virtual void prefetchPages(uint64_t firstFrame, uint64_t count) const { (void)firstFrame, (void)count; }
 
 protected:
     PcmBuffer(int rate, int channels) : m_rate(rate), m_channels(channels) {}

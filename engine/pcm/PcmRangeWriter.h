@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace echoloop::engine {
 
@@ -14,6 +14,12 @@ public:
 
     /// Appends frames after those written so far. Throws EngineError when the disk is full.
     void Append(const int16_t* samples, uint64_t frames);
+    /// Room in the buffer for up to frames frames after those appended so far, to be written in
+    /// place and taken by Commit. Throws EngineError when the disk is full.
+    int16_t* Room(uint64_t frames);
+    /// Appends the first frames frames written into Room; returns where they lie, valid until
+    /// the next call.
+    const int16_t* Commit(uint64_t frames);
     /// Writes out what the buffer holds. Throws EngineError.
     void Flush();
     /// Frames appended so far.
@@ -24,7 +30,9 @@ private:
     int m_channels;
     uint64_t m_nextByte; // where the buffer's first sample goes
     uint64_t m_frames = 0;
-    std::vector<int16_t> m_buffer;
+    size_t m_capacity;                   // samples the buffer holds
+    std::unique_ptr<int16_t[]> m_buffer; // uninitialised: every sample is written before it is read
+    size_t m_used = 0;                   // samples in the buffer
 };
 
 } // namespace echoloop::engine

@@ -1,6 +1,9 @@
 #include "engine/pcm/PeakPyramid.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include <sys/mman.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -60,23 +63,61 @@ void ScanFrames(const int16_t* samples, uint64_t frames, int channels, Peak* run
     }
 }
 
+// Makes room for peaks peaks. The levels of a long recording run to tens of megabytes: asked for
+// in huge pages before anything touches them, they cost a few page faults instead of thousands,
+// which is most of what filling them costs (page faults are dear on virtual machines).
+void ReserveLevel(std::vector<Peak>& level, size_t peaks) {
+    level.reserve(peaks);
+    constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+    const auto begin = reinterpret_cast<uintptr_t>(level.data());
+    const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t last = (begin + level.capacity() * sizeof(Peak)) & ~(kHugePage - 1);
+    if (level.empty() && last > first) {
+        // Only advice: without huge pages the level is just as good.
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+}
+
+// Peaks per channel of each level over blocks base blocks, the finest first, up to a single one.
+std::vector<uint64_t> LevelCounts(uint64_t blocks) {
+    std::vector<uint64_t> counts{blocks};
+    while (counts.back() > 1) {
+        counts.push_back((counts.back() + 1) / 2);
+    }
+    return counts;
+}
+
 } // namespace
 
 PeakPyramid::PeakPyramid(int channels) : m_channels(std::max(1, channels)), m_levels(1) {}
 
 void PeakPyramid::Reserve(uint64_t frames) {
-    m_levels[0].reserve((frames / kBaseBlock + 1) * static_cast<uint64_t>(m_channels));
+    ReserveLevel(m_levels[0], (frames / kBaseBlock + 1) * static_cast<uint64_t>(m_channels));
 }
 
 void PeakPyramid::Append(const int16_t* samples, uint64_t frames) {
     Fold(m_frames, samples, frames);
     m_frames += frames;
+    m_joined = false;
 }
 
 void PeakPyramid::Prepare(uint64_t frames) {
     m_frames = frames;
+    m_joined = false;
     m_levels.resize(1);
-    m_levels[0].assign((frames + kBaseBlock - 1) / kBaseBlock * m_channels, kEmpty);
+    const size_t peaks = (frames + kBaseBlock - 1) / kBaseBlock * m_channels;
+    ReserveLevel(m_levels[0], peaks);
+    m_levels[0].assign(peaks, kEmpty);
+}
+
+void PeakPyramid::SizeUpper() {
+    const std::vector<uint64_t> counts = LevelCounts(m_levels[0].size() / m_channels);
+    m_levels.resize(counts.size());
+    for (size_t level = 1; level < counts.size(); ++level) {
+        const size_t peaks = counts[level] * static_cast<size_t>(m_channels);
+        ReserveLevel(m_levels[level], peaks);
+        m_levels[level].assign(peaks, kEmpty);
+    }
 }
 
 void PeakPyramid::Fold(uint64_t firstFrame, const int16_t* samples, uint64_t frames) {
@@ -119,23 +160,64 @@ void PeakPyramid::Fold(uint64_t firstFrame, const int16_t* samples, uint64_t fra
     }
 }
 
-void PeakPyramid::Finish() {
-    // Rebuilt from level 0 so that a second Finish (or one after more Appends) stays consistent.
-    m_levels.resize(1);
+void PeakPyramid::MergeUp(int level, uint64_t first, uint64_t end) {
     const size_t ch = m_channels;
-    while (m_levels.back().size() > ch) {
-        const std::vector<Peak>& below = m_levels.back();
-        const size_t belowCount = below.size() / ch;
-        std::vector<Peak> level((belowCount + 1) / 2 * ch);
-        for (size_t i = 0; i < belowCount / 2; ++i) {
-            for (size_t c = 0; c < ch; ++c) {
-                level[i * ch + c] = Merge(below[2 * i * ch + c], below[(2 * i + 1) * ch + c]);
+    const std::vector<Peak>& below = m_levels[level - 1];
+    std::vector<Peak>& above = m_levels[level];
+    const uint64_t belowCount = below.size() / ch;
+    for (uint64_t i = first; i < end; ++i) {
+        for (size_t c = 0; c < ch; ++c) {
+            // The last peak of a level with an odd count has one block below it.
+            above[i * ch + c] = 2 * i + 1 < belowCount
+                                    ? Merge(below[2 * i * ch + c], below[(2 * i + 1) * ch + c])
+                                    : below[2 * i * ch + c];
+        }
+    }
+}
+
+void PeakPyramid::BuildUpper(uint64_t firstFrame, uint64_t frames) {
+    // The base blocks this stretch alone fills: a block it shares with a neighbour is complete only
+    // once both have folded into it, and JoinUpper sees to the peaks above such blocks.
+    const uint64_t block = kBaseBlock;
+    const uint64_t last = firstFrame + frames;
+    uint64_t lo = (firstFrame + block - 1) / block;
+    uint64_t hi = last >= m_frames ? (m_frames + block - 1) / block : last / block;
+    for (size_t level = 1; level < m_levels.size(); ++level) {
+        const uint64_t belowCount = m_levels[level - 1].size() / m_channels;
+        lo = (lo + 1) / 2;
+        hi = hi == belowCount ? (hi + 1) / 2 : hi / 2;
+        if (lo < hi) {
+            MergeUp(static_cast<int>(level), lo, hi);
+        }
+    }
+}
+
+void PeakPyramid::JoinUpper(const std::vector<uint64_t>& seams) {
+    // A peak that no stretch could build on its own lies above the base block a seam falls in.
+    for (size_t level = 1; level < m_levels.size(); ++level) {
+        const uint64_t count = m_levels[level].size() / m_channels;
+        for (const uint64_t seam : seams) {
+            const uint64_t peak = (seam / kBaseBlock) >> level;
+            if (peak < count) {
+                MergeUp(static_cast<int>(level), peak, peak + 1);
             }
         }
-        if (belowCount % 2 == 1) {
-            std::copy_n(below.end() - ch, ch, level.end() - ch);
-        }
-        m_levels.push_back(std::move(level));
+    }
+    m_joined = true;
+}
+
+void PeakPyramid::Finish() {
+    if (m_joined) {
+        return;
+    }
+    // Rebuilt from level 0 so that a second Finish (or one after more Appends) stays consistent.
+    const std::vector<uint64_t> counts = LevelCounts(m_levels[0].size() / m_channels);
+    m_levels.resize(1);
+    for (size_t level = 1; level < counts.size(); ++level) {
+        m_levels.emplace_back();
+        ReserveLevel(m_levels[level], counts[level] * m_channels);
+        m_levels[level].resize(counts[level] * m_channels);
+        MergeUp(static_cast<int>(level), 0, counts[level]);
     }
 }
 

@@ -30,7 +30,17 @@ public:
     /// calls share gets the min/max of both. Calls may run on several threads at once when they
     /// share no block and stay within Prepare's frames.
     void Fold(uint64_t firstFrame, const int16_t* samples, uint64_t frames);
-    /// Builds the upper levels from the finest one.
+    /// Sizes the upper levels for BuildUpper, after Prepare. Sized this late, they do not sit in
+    /// memory beside the decoders.
+    void SizeUpper();
+    /// After SizeUpper: builds the upper-level peaks that only frames [firstFrame, firstFrame +
+    /// frames) feed, once their Fold calls are done. Calls may run on several threads at once for
+    /// stretches that do not overlap.
+    void BuildUpper(uint64_t firstFrame, uint64_t frames);
+    /// Completes the upper levels after BuildUpper of stretches that cover the whole, meeting at
+    /// seams (the first frame of each stretch but the first), so Finish has nothing left to do.
+    void JoinUpper(const std::vector<uint64_t>& seams);
+    /// Builds the upper levels from the finest one, unless JoinUpper already did.
     void Finish();
 
     int Channels() const { return m_channels; }
@@ -46,8 +56,11 @@ public:
     Peak Range(int channel, uint64_t first, uint64_t last) const;
 
 private:
+    void MergeUp(int level, uint64_t first, uint64_t end);
+
     int m_channels;
     uint64_t m_frames = 0;
+    bool m_joined = false; // the upper levels were built through BuildUpper and JoinUpper
     std::vector<std::vector<Peak>> m_levels;
 };
 

@@ -174,6 +174,55 @@ TEST(PeakPyramid, RangesFoldedInAnyOrderEqualOneAppend) {
     }
 }
 
+TEST(PeakPyramid, UpperLevelsBuiltPerRangeAndJoinedEqualOneAppend) {
+    const struct {
+        uint64_t frames;
+        int channels;
+        uint64_t longest; // of a range; every third range is 5 frames long, inside one block
+        bool aligned;     // ranges start on block edges
+    } cases[] = {
+        {64 * 200 + 29, 1, 900, false},      {64 * 200 + 29, 2, 900, false}, {64 * 513, 2, 64 * 40, true},
+        {64 * 1024 + 1, 1, 64 * 300, false}, {64 * 7, 3, 70, false},         {40, 2, 30, false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<int16_t> s = RandomSamples(c.frames, c.channels, 17);
+        PeakPyramid whole(c.channels);
+        whole.Append(s.data(), c.frames);
+        whole.Finish();
+
+        std::mt19937 rng(static_cast<unsigned>(c.frames));
+        std::uniform_int_distribution<uint64_t> size(1, c.longest);
+        std::vector<std::pair<uint64_t, uint64_t>> ranges;
+        for (uint64_t at = 0; at < c.frames;) {
+            uint64_t n = ranges.size() % 3 == 1 && !c.aligned ? 5 : size(rng);
+            if (c.aligned) {
+                n = (n + PeakPyramid::kBaseBlock - 1) / PeakPyramid::kBaseBlock * PeakPyramid::kBaseBlock;
+            }
+            ranges.emplace_back(at, std::min(c.frames - at, n));
+            at += ranges.back().second;
+        }
+        PeakPyramid joined(c.channels);
+        joined.Prepare(c.frames);
+        std::vector<uint64_t> seams;
+        // As the decoders do: the ranges fold apart, then each builds the peaks above its own blocks.
+        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+            joined.Fold(range->first, s.data() + range->first * c.channels, range->second);
+        }
+        joined.SizeUpper();
+        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+            joined.BuildUpper(range->first, range->second);
+            if (range->first > 0) {
+                seams.push_back(range->first);
+            }
+        }
+        joined.JoinUpper(seams);
+        joined.Finish(); // returns at once after JoinUpper, so a peak it missed shows
+
+        ASSERT_EQ(joined.Frames(), c.frames);
+        ExpectSamePeaks(joined, whole);
+    }
+}
+
 TEST(PeakPyramid, KeepsTheExtremesOfTheSampleRange) {
     std::vector<int16_t> s(2 * 200, 0);
     s[2 * 70] = INT16_MIN;      // left channel, second block

@@ -40,11 +40,14 @@ std::vector<int16_t> Samples(const DecodedMedia& media) {
     return {media.pcm->data(), media.pcm->data() + media.pcm->values()};
 }
 
-std::vector<int32_t> BasePeaks(const DecodedMedia& media) {
+// Every level: the coarser ones are built per range and joined over the seams.
+std::vector<int32_t> AllPeaks(const DecodedMedia& media) {
     std::vector<int32_t> flat;
-    for (const PeakPyramid::Peak& peak : media.peaks->Level(0)) {
-        flat.push_back(peak.min);
-        flat.push_back(peak.max);
+    for (int level = 0; level < media.peaks->Levels(); ++level) {
+        for (const PeakPyramid::Peak& peak : media.peaks->Level(level)) {
+            flat.push_back(peak.min);
+            flat.push_back(peak.max);
+        }
     }
     return flat;
 }
@@ -56,7 +59,7 @@ void ExpectSameDecode(const DecodedMedia& got, const DecodedMedia& want, int dec
     EXPECT_TRUE(Samples(got) == Samples(want)) << decoders << " decoders";
     EXPECT_EQ(got.peaks->Frames(), want.peaks->Frames()) << decoders << " decoders";
     EXPECT_EQ(got.peaks->Levels(), want.peaks->Levels()) << decoders << " decoders";
-    EXPECT_TRUE(BasePeaks(got) == BasePeaks(want)) << decoders << " decoders";
+    EXPECT_TRUE(AllPeaks(got) == AllPeaks(want)) << decoders << " decoders";
     EXPECT_EQ(got.formatText, want.formatText) << decoders << " decoders";
     EXPECT_EQ(got.title, want.title) << decoders << " decoders";
 }
