@@ -60,6 +60,7 @@ const std::vector<CommandString>& CommandStrings() {
         {Cmd::StartPlaylist, "启用/停止播放列表", ""},
         {Cmd::Preferences, "使用偏好", ""},
         {Cmd::GlobalSpeed, "全局变速", ""},
+        {Cmd::ImportTranscript, "用纯文本文稿按顺序填入各句的字幕", ""},
         {kIdleMessageId, kIdleMessage, ""},
     };
     return strings;

@@ -8,6 +8,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/SplitCommand.h"
+#include "cli/TranscriptCommand.h"
 #include "engine/file/FileSystemName.h"
 
 namespace {
@@ -30,6 +31,10 @@ constexpr Command kCommands[] = {
      echoloop::cli::ExportCommand},
     {"convert", "convert IN OUT write IN as OUT, the format by OUT's extension (wav, mp3, ogg, wma, vox)",
      echoloop::cli::ConvertCommand},
+    {"transcript",
+     "transcript FILE TEXT  fill the sentence texts of FILE's marks file from a plain-text "
+     "transcript (transcript --help)",
+     echoloop::cli::TranscriptCommand},
 };
 
 void PrintUsage(std::FILE* to) {

@@ -179,6 +179,8 @@ public:
     void OnEditorBackground();
     void OnDefaultColours();
     void OnFavouriteSaying();
+    /// Fills the sentence texts from a transcript file the learner chooses (when switched on).
+    void OnImportTranscript();
 
     // --- sentence library ---
     void OnExportLibrary();

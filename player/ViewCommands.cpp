@@ -72,6 +72,7 @@ const ViewCommand kViewCommands[] = {
     {Cmd::EditorBackground, [](View& v) { v.OnEditorBackground(); }, nullptr},
     {Cmd::DefaultColours, [](View& v) { v.OnDefaultColours(); }, nullptr},
     {Cmd::FavouriteSaying, [](View& v) { v.OnFavouriteSaying(); }, nullptr},
+    {Cmd::ImportTranscript, [](View& v) { v.OnImportTranscript(); }, nullptr},
     {Cmd::PlaylistAutoJump, [](View& v) { TogglePreference(v, v.m_autoJump, Keys::PrefAutoJump); },
      [](const View& v) { return v.m_autoJump != 0; }},
     {Cmd::AdaptiveSplit, [](View& v) { TogglePreference(v, v.m_autoAdapt, Keys::PrefAutoAdapt); },
@@ -116,7 +117,8 @@ bool CRizeDUZuzerIvazidView::OnUpdateCommand(int id, CommandUi& ui) {
     if (!command) {
         return false;
     }
-    ui.enabled = true;
+    // A learner extra switched off in the preferences is greyed.
+    ui.enabled = id != Cmd::ImportTranscript || m_transcriptImport;
     ui.checked = command->checked && command->checked(*this);
     return true;
 }

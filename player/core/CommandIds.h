@@ -65,6 +65,7 @@ inline constexpr int PlaylistAutoJump = 32966;
 inline constexpr int AdaptiveSplit = 32967;
 inline constexpr int GlobalSpeed = 32969;
 inline constexpr int PartnerSite = 32973;
+inline constexpr int ImportTranscript = 32985;
 
 // The window framework's own commands.
 inline constexpr int RecentFileFirst = 57616; // the recent-file list: RecentFileFirst + 0 ... 3

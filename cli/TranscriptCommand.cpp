@@ -1,0 +1,144 @@
+#include "cli/TranscriptCommand.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "cli/Arguments.h"
+#include "engine/decode/MediaDecoder.h"
+#include "marks/core/MarkList.h"
+#include "marks/core/MarksFile.h"
+#include "marks/core/TranscriptFile.h"
+#include "marks/core/TranscriptFill.h"
+#include "subtitles/core/LrcCodec.h"
+#include "subtitles/core/SentenceCutter.h"
+
+namespace echoloop::cli {
+namespace {
+
+constexpr char kUsage[] =
+    "usage: echoloop-cli transcript FILE TEXT [--unicode]\n"
+    "  cuts the plain-text transcript TEXT (UTF-8, UTF-16 with a byte-order mark, or GB18030)\n"
+    "  into sentences and gives them in order to the sentences of FILE's marks file (NAME.lrc);\n"
+    "  the marks stay where they are\n"
+    "  --unicode    write the marks file in UTF-16LE with a byte-order mark (a marks file that\n"
+    "               is UTF-16 already stays so)\n"
+    "  --           what follows are file names, even when they begin with '-'\n";
+
+struct TranscriptOptions {
+    QString recording;
+    QString transcript;
+    bool unicode = false;
+    bool help = false;
+};
+
+std::optional<TranscriptOptions> ParseArguments(const QStringList& args) {
+    TranscriptOptions options;
+    Arguments arguments(args);
+    while (arguments.NextOption()) {
+        const QString& option = arguments.Option();
+        if (option == u"--help" || option == u"-h") {
+            options.help = true;
+        } else if (option == u"--unicode") {
+            options.unicode = true;
+        } else {
+            arguments.ReportUnknown();
+            return std::nullopt;
+        }
+    }
+    if (options.help) {
+        return options;
+    }
+    if (arguments.Files().size() != 2) {
+        return std::nullopt;
+    }
+    options.recording = arguments.Files()[0];
+    options.transcript = arguments.Files()[1];
+    return options;
+}
+
+QStringList TranscriptSentences(const QString& path) {
+    const marks::TranscriptText read = marks::ReadTranscriptFile(path);
+    if (read.failure == marks::TranscriptFailure::TooLarge) {
+        throw std::runtime_error("the transcript " + path.toStdString() + " is too large (over 4 MiB)");
+    }
+    if (read.failure != marks::TranscriptFailure::None) {
+        throw std::runtime_error("cannot read the transcript " + path.toStdString());
+    }
+    QStringList sentences = subtitles::CutIntoSentences(read.text);
+    if (sentences.isEmpty()) {
+        throw std::runtime_error("the transcript " + path.toStdString() + " holds no text");
+    }
+    return sentences;
+}
+
+// The number of marks the program makes of the lyric lines when it opens the recording: the
+// sentences are counted as the learner sees them there.
+int MarkCountOf(const QString& recording, const QVector<CLyric>& lyrics) {
+    const engine::DecodedMedia media = engine::DecodeMediaFile(recording, {});
+    const engine::PcmBuffer& pcm = *media.pcm;
+    if (pcm.frames() > std::numeric_limits<uint32_t>::max()) {
+        throw std::runtime_error("too long");
+    }
+    const int64_t rate = pcm.rate();
+    uint32_t markList[marks::kMaxMarks];
+    return marks::MarksFromLyrics(
+        lyrics, static_cast<uint32_t>(pcm.frames()), [rate](int64_t ms) { return ms * rate / 1000; },
+        markList, marks::kMaxMarks);
+}
+
+marks::TranscriptFill ImportTranscript(const TranscriptOptions& options) {
+    const QStringList sentences = TranscriptSentences(options.transcript);
+    const QString marksPath = marks::MarksPathFor(options.recording);
+    const auto bytes = marks::ReadMarksFile(marksPath);
+    if (!bytes) {
+        throw std::runtime_error("no marks file " + marksPath.toStdString() + " (split the file first)");
+    }
+    QVector<CLyric> lyrics;
+    QString header;
+    bool hasLyrics = false;
+    ReadLrcText(marks::DecodeMarksBytes(*bytes), lyrics, header, hasLyrics);
+    const int markCount = MarkCountOf(options.recording, lyrics);
+    if (markCount < 2) {
+        throw std::runtime_error("the marks file holds no sentences (split the file first)");
+    }
+    const marks::TranscriptFill fill = marks::FillSentenceTexts(sentences, markCount, lyrics);
+    const bool unicode = options.unicode || bytes->startsWith("\xFF\xFE");
+    const engine::AtomicFile::Outcome written = marks::WriteMarksFileAtomically(
+        marksPath, marks::EncodeMarksText(marks::MarksFileText(header, lyrics), unicode));
+    if (!written.Written()) {
+        throw std::runtime_error(written.reason.toStdString());
+    }
+    return fill;
+}
+
+} // namespace
+
+int TranscriptCommand(const QStringList& args) {
+    const std::optional<TranscriptOptions> options = ParseArguments(args);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    const QByteArray shown = Shown(options->recording);
+    try {
+        const marks::TranscriptFill fill = ImportTranscript(*options);
+        if (fill.CountsDiffer()) {
+            std::printf("transcript %d sentences, recording %d\n", fill.transcriptSentences,
+                        fill.recordingSentences);
+        }
+        std::printf("%s: %d sentences filled\n", shown.constData(), fill.filled);
+        return 0;
+    } catch (const std::exception& error) {
+        std::printf("%s: failed: %s\n", shown.constData(), error.what());
+        return 1;
+    }
+}
+
+} // namespace echoloop::cli
