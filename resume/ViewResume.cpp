@@ -73,8 +73,12 @@ void CRizeDUZuzerIvazidView::RestorePlace() {
     }
     if (m_services.frame) {
         // In normal mode the cursor is the place; the sentence number is named only where it rules.
-        m_services.frame->ShowStatusMessage(m_repeatMode && sentences > 0
-                                                ? tr("回到上次停下的地方：第 %1 句").arg(m_sentence)
-                                                : tr("回到上次停下的地方"));
+        // The speed shows nowhere else until the sentence plays.
+        QString told = m_repeatMode && sentences > 0 ? tr("回到上次停下的地方：第 %1 句").arg(m_sentence)
+                                                     : tr("回到上次停下的地方");
+        if (m_speed != 100) {
+            told += tr("，速度 %1%").arg(m_speed);
+        }
+        m_services.frame->ShowStatusMessage(told);
     }
 }

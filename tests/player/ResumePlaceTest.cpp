@@ -78,6 +78,7 @@ TEST(ResumePlace, BackAtTheSentenceAtItsSpeedInRepeatModeWithNothingPlaying) {
         EXPECT_EQ(v.m_selection->GetSelEnd(), 3 * kSentenceFrames);
         EXPECT_EQ(v.m_speed, 90);
         ExpectNothingPlaying(v);
+        EXPECT_EQ(h.frame.statusMessages.last(), "回到上次停下的地方：第 3 句，速度 90%");
         h.Advance(200);
         EXPECT_EQ(v.accessibleDescription(), "第 3 句，共 4 句");
 
