@@ -11,8 +11,10 @@ namespace echoloop::resume {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-// A path longer than the system allows, escaped at four bytes a byte, is no line of ours.
-constexpr qsizetype kLongestLine = 4 * 4096 + 128;
+// A path longer than the system allows (PATH_MAX) is no path of ours, nor a line longer than that
+// path escaped at four bytes a byte.
+constexpr qsizetype kLongestPath = 4096;
+constexpr qsizetype kLongestLine = 4 * kLongestPath + 128;
 constexpr int kFieldCount = 7;
 constexpr int64_t kMostSentences = 1'000'000;
 
@@ -79,7 +81,8 @@ std::optional<ResumeEntry> ParseLine(QByteArrayView line) {
     const auto speed = Number(fields[4], kSlowestSpeed, kFastestSpeed);
     const auto repeat = Number(fields[5], 0, 1);
     const auto cursor = Number(fields[6], 0, std::numeric_limits<uint32_t>::max());
-    if (!path || !path->startsWith('/') || !size || !mtime || !sentence || !speed || !repeat || !cursor) {
+    if (!path || !path->startsWith('/') || path->size() > kLongestPath || !size || !mtime || !sentence ||
+        !speed || !repeat || !cursor) {
         return std::nullopt;
     }
     ResumeEntry entry;

@@ -108,6 +108,13 @@ TEST(ResumeFile, ALineLongerThanAnyPathIsSkipped) {
     EXPECT_TRUE(ParseResumeFile(longLine).empty());
     const QByteArray longest = '/' + QByteArray(4095, 'a') + "\t1\t2\t3\t100\t0\t7\n";
     EXPECT_EQ(ParseResumeFile(longest).size(), 1u);
+    // Raw bytes that are no UTF-8 are read as they stand, and written back escaped, four times as
+    // long: what was read must still read back.
+    const QByteArray raw = '/' + QByteArray(4095, '\xFF') + "\t1\t2\t3\t100\t0\t7\n";
+    const auto entries = ParseResumeFile(raw);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(ParseResumeFile(FormatResumeFile(entries)), entries);
+    EXPECT_TRUE(ParseResumeFile('/' + QByteArray(4096, '\xFF') + "\t1\t2\t3\t100\t0\t7\n").empty());
 }
 
 } // namespace
