@@ -16,7 +16,8 @@ using echoloop::resume::ResumePlace;
 
 void CRizeDUZuzerIvazidView::RememberPlace() {
     const QString& file = m_services.resumeFile;
-    if (!m_resumeWhereLeft || !m_fileLoaded || !m_openedFile || file.isEmpty()) {
+    // While a file decodes (the window closed meanwhile) instance 1 holds neither file's place.
+    if (!m_resumeWhereLeft || !m_fileLoaded || m_opening || !m_openedFile || file.isEmpty()) {
         return;
     }
     PlayerPlace now;
