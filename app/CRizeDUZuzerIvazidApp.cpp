@@ -20,6 +20,7 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
 #include "player/core/StatusPanes.h"
+#include "resume/core/ResumeLocation.h"
 #include "settings/SettingsStore.h"
 #include "shortcuts/HotkeyServices.h"
 #include "shortcuts/MprisPlayer.h"
@@ -133,6 +134,9 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     services.shell = m_shell.get();
     m_powerOff = std::make_unique<echoloop::timers::LogindPowerOff>();
     services.power = m_powerOff.get();
+    using echoloop::engine::NameFromFileSystem;
+    services.resumeFile = echoloop::resume::ResumeFilePath(NameFromFileSystem(qgetenv("XDG_STATE_HOME")),
+                                                           NameFromFileSystem(qgetenv("HOME")));
     m_pView = new CRizeDUZuzerIvazidView(services, m_frame.get());
     m_pView->SetStartFile(m_startFile);
     m_bridge = std::make_unique<echoloop::app::ViewBridge>(*m_pView);

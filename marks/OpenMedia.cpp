@@ -68,6 +68,8 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     }
     // A row still being typed into belongs to the file open now.
     EndRowEdit();
+    // Where the learner leaves the open recording, read before anything stops or moves.
+    RememberPlace();
     StopPlayback();
     StopRecorder();
 
@@ -134,6 +136,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         m_services.frame->AddRecentFile(m_mediaPath);
     }
     m_speedPlayer->SetFormat(m_fileInfo->GetSampleRate(), m_fileInfo->GetChannels());
+    RestorePlace();
     return true;
 }
 

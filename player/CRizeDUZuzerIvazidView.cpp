@@ -258,6 +258,8 @@ void CRizeDUZuzerIvazidView::RestoreWindowStyle() {
 void CRizeDUZuzerIvazidView::OnDestroy() {
     // A row still being typed into counts as typed: the question below must know of it.
     EndRowEdit();
+    // The place is read while the recording is still open and the cursor where the learner left it.
+    RememberPlace();
     for (int id = ViewTimer::kFirst; id <= ViewTimer::kLast; ++id) {
         KillTimerIfRunning(id);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include <QFont>
 #include <QIcon>
@@ -19,6 +20,7 @@
 #include "player/ViewServices.h"
 #include "player/core/PlayState.h"
 #include "playlist/CCollectDlg.h"
+#include "resume/core/FileIdentity.h"
 #include "subtitles/core/CLyric.h"
 #include "subtitles/core/StyleBlobs.h"
 
@@ -88,6 +90,9 @@ public:
     void StepSentence(bool backward);
     void SelectCurrentSentence();
     void PlaySentenceAtSpeed(bool showStatus);
+    /// Copies the current sentence into the speed player and stretches it to m_speed, unless that
+    /// was done already; plays nothing.
+    void StretchSentenceCopy();
     /// Plays the current sentence again: from instance 1 at speed 100, else stretched.
     void PlayAgain();
 
@@ -135,6 +140,14 @@ public:
     bool DecodeIntoEditor();
     void OnOpenFile();
     void ShowFileInfo();
+
+    // --- where each recording was left ---
+    /// Remembers the open recording's sentence, speed, repeat mode and cursor (when the preference
+    /// asks for it); a failed write is told in the status bar.
+    void RememberPlace();
+    /// Takes the identity of the recording just opened and puts it back where it was left, if
+    /// remembered; nothing plays.
+    void RestorePlace();
 
     // --- recording ---
     void StartTake(bool withPrompt);
@@ -228,6 +241,7 @@ public:
     QString m_mediaPath;
     QString m_loadedMediaPath; // the file instance 1 holds; m_mediaPath returns to it after a failed open
     QString m_startFile;
+    std::optional<echoloop::resume::FileIdentity> m_openedFile; // the open recording as it was opened
 
     // marks and their companions
     std::array<uint32_t, echoloop::marks::kMaxMarks> m_marks{};

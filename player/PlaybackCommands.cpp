@@ -255,6 +255,18 @@ void CRizeDUZuzerIvazidView::PlaySentenceAtSpeed(bool showStatus) {
         StartPlayback();
         return;
     }
+    StretchSentenceCopy();
+    m_speedPlayer->Play(1);
+    m_repeatCount += 1;
+    m_speedPlayState = PlayState::Playing;
+    m_idle = 0;
+    StartSubtitleTimer();
+    if (showStatus) {
+        SetPane(StatusPane::PlayStatus, QString::number(m_speed) + "%");
+    }
+}
+
+void CRizeDUZuzerIvazidView::StretchSentenceCopy() {
     if (!m_clipCopied) {
         m_editor->Copy();
         m_clipCopied = 1;
@@ -271,14 +283,6 @@ void CRizeDUZuzerIvazidView::PlaySentenceAtSpeed(bool showStatus) {
         speedSelection.SetSelStart(0);
         speedSelection.SetSelEnd(speedSelection.GetLength());
         m_tempoApplied = 1;
-    }
-    m_speedPlayer->Play(1);
-    m_repeatCount += 1;
-    m_speedPlayState = PlayState::Playing;
-    m_idle = 0;
-    StartSubtitleTimer();
-    if (showStatus) {
-        SetPane(StatusPane::PlayStatus, QString::number(m_speed) + "%");
     }
 }
 

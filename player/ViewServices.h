@@ -31,4 +31,6 @@ struct ViewServices {
     // The daily timers.
     IPowerOff* power = nullptr;       // null: a sleep timer never switches the computer off
     std::function<QDateTime()> clock; // local time; empty: the system's
+
+    QString resumeFile; // where each recording was left; empty: nothing is remembered
 };

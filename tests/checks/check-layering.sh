@@ -21,7 +21,7 @@ check() { # check <what> <regex of forbidden includes> <files...>
 }
 list() { git ls-files "$@" 2>/dev/null | grep -E '\.(h|cpp)$' || true; }
 
-features='marks|subtitles|recording|export|playlist|shortcuts|timers|tools'
+features='marks|subtitles|recording|export|playlist|shortcuts|timers|tools|resume'
 glue="(app|player|$features)/(?!core/)"
 # Qt Gui and Widgets headers by module and by the classes the tree might reach for.
 gui='QtGui|QtWidgets|Q(Widget|Painter|Image|Pixmap|Icon|Font|FontMetrics|Color|Palette|KeySequence|Action|Application|GuiApplication|Dialog|MessageBox|Screen|Window)\b'

@@ -41,7 +41,8 @@ class Session:
             time.sleep(0.1)
         self.env = dict(os.environ, DISPLAY=':%d' % display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
                         QT_ACCESSIBILITY='1', XDG_CONFIG_HOME=self.config,
-                        XDG_CACHE_HOME=os.path.join(self.home, 'cache'))
+                        XDG_CACHE_HOME=os.path.join(self.home, 'cache'),
+                        XDG_STATE_HOME=os.path.join(self.home, 'state'))
         if not self.real_audio:
             self.env['ECHOLOOP_AUDIO'] = 'null'
         else:

@@ -3,8 +3,8 @@
 #   source x-session.sh; start_x_session NAME
 #
 # Checks that Xvfb and xdotool exist, makes $work (removed at exit), starts Xvfb on the first free
-# display and exports DISPLAY, fresh XDG config and cache folders and the silent audio device. The
-# test keeps the program's pid in $app; it is killed at exit with the X server.
+# display and exports DISPLAY, fresh XDG config, cache and state folders and the silent audio
+# device. The test keeps the program's pid in $app; it is killed at exit with the X server.
 
 start_x_session() {
   local name=$1 tool
@@ -20,7 +20,8 @@ start_x_session() {
   Xvfb ":$d" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$d ]] && break; sleep 0.1; done
-  export DISPLAY=":$d" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" ECHOLOOP_AUDIO=null
+  export DISPLAY=":$d" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
+  export ECHOLOOP_AUDIO=null
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 

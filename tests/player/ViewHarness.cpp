@@ -37,6 +37,7 @@ void ViewHarness::Start() {
     services.shell = &shell;
     services.power = &power;
     services.clock = [this] { return now; };
+    services.resumeFile = resumeFile;
     view = std::make_unique<CRizeDUZuzerIvazidView>(services);
     view->resize(772, 280);
     view->OnInitialUpdate();

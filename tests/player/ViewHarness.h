@@ -56,6 +56,9 @@ public:
     CountingPowerOff power;
     /// The view's local time; a Monday morning unless a test moves it.
     QDateTime now{QDate(2026, 12, 14), QTime(9, 0)};
+    /// Where the view remembers each recording's place; empty (nothing remembered) unless a test
+    /// sets it before Start.
+    QString resumeFile;
     std::unique_ptr<CRizeDUZuzerIvazidView> view;
 
 private:
