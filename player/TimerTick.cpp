@@ -89,7 +89,7 @@ void CRizeDUZuzerIvazidView::Tick() {
         m_services.frame->SetBigIcon(m_iconPhase ? m_iconB : m_iconA);
     }
     // Screen readers (and the end-to-end tests) learn the sentence being worked on from here.
-    const QString where = QString("第 %1 句，共 %2 句").arg(m_sentence).arg(std::max(0, m_markCount - 1));
+    const QString where = tr("第 %1 句，共 %2 句").arg(m_sentence).arg(std::max(0, m_markCount - 1));
     if (accessibleDescription() != where) {
         setAccessibleDescription(where);
     }
