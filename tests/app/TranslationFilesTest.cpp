@@ -18,18 +18,29 @@ QStringList Placeholders(const QString& text) {
     return found;
 }
 
-// Mnemonic markers: a single '&' before a character; "&&" is a literal ampersand.
-int Mnemonics(const QString& text) {
-    int count = 0;
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == u'&') {
-            if (text[i + 1] != u'&') {
-                ++count;
-            }
+// The ampersands of a text: mnemonic markers ('&' before a letter or digit) and stray ones ('&'
+// before anything else, which Qt would still take as a marker); "&&" is a literal ampersand.
+struct Ampersands {
+    int mnemonics = 0;
+    int stray = 0;
+    bool operator==(const Ampersands&) const = default;
+};
+
+Ampersands AmpersandsOf(const QString& text) {
+    Ampersands found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&') {
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == u'&') {
             ++i;
+        } else if (i + 1 < text.size() && text[i + 1].isLetterOrNumber()) {
+            ++found.mnemonics;
+        } else {
+            ++found.stray;
         }
     }
-    return count;
+    return found;
 }
 
 // The key a menu text shows after its tab ("打开\tF8"); the window rewrites it when keys change,
@@ -71,7 +82,7 @@ QStringList TranslationProblems(const QByteArray& ts) {
             if (Placeholders(source) != Placeholders(translation)) {
                 problems << where + QStringLiteral("placeholders differ in \"%1\"").arg(translation);
             }
-            if (Mnemonics(source) != Mnemonics(translation)) {
+            if (!(AmpersandsOf(source) == AmpersandsOf(translation))) {
                 problems << where + QStringLiteral("mnemonics differ in \"%1\"").arg(translation);
             }
             if (KeyHint(source) != KeyHint(translation)) {
@@ -111,6 +122,7 @@ TEST(TranslationFiles, TheCheckFindsEveryKindOfFault) {
         {"文件(&amp;F)", "<translation>File</translation>", false},
         {"视图", "<translation>&amp;View</translation>", false},
         {"复读与跟读(&amp;A)", "<translation>Repeat &amp; Follow-Read</translation>", false},
+        {"文件(&amp;F)", "<translation>&amp;File &amp; more</translation>", false},
         {"打开\tF8", "<translation>Open</translation>", false},
         {"打开\tF8", "<translation>Open\tF9</translation>", false},
     };
