@@ -1364,7 +1364,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>听写及工具(&amp;W)</source>
-        <translation>&amp;Dictation &amp;&amp; Tools</translation>
+        <translation>&amp;Dictation</translation>
     </message>
     <message>
         <source>听写</source>

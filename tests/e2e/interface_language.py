@@ -9,7 +9,7 @@ from echoloop_e2e import Session
 
 program = sys.argv[1]
 
-ENGLISH_MENUS = ['File', 'View', 'Controls', 'Timers', 'Marks', 'Repeat & Follow-Read', 'Dictation & Tools',
+ENGLISH_MENUS = ['File', 'View', 'Controls', 'Timers', 'Marks', 'Repeat & Follow-Read', 'Dictation',
                  'Portable Player', 'Shortcuts', 'Settings', 'Help']
 CHINESE_MENUS = ['文件(F)', '视图(V)', '操作(C)', '定时器(T)', '断句(M)', '复读与跟读(A)', '听写及工具(W)',
                  '随身听(D)', '快捷键(K)', '设置(Z)', '帮助(H)']
