@@ -14,13 +14,13 @@
 CDlgStep::CDlgStep(ISettingsStore& settings, QWidget* parent)
     : QDialog(parent), m_step(settings.Read(Keys::WindowStep)), m_settings(settings),
       m_edit(new QSpinBox(this)) {
-    setWindowTitle(QStringLiteral("移动步长设置"));
+    setWindowTitle(tr("移动步长设置"));
     setObjectName(QStringLiteral("CDlgStep"));
     m_edit->setObjectName(QStringLiteral("step"));
     m_edit->setRange(1, 99);
-    m_edit->setAccessibleName(QStringLiteral("移动步长"));
+    m_edit->setAccessibleName(tr("移动步长"));
 
-    auto* label = new QLabel(QStringLiteral("移动步长"), this);
+    auto* label = new QLabel(tr("移动步长"), this);
     label->setBuddy(m_edit);
     auto* row = new QHBoxLayout;
     row->addWidget(label);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
@@ -40,7 +41,10 @@ using namespace echoloop::app;
 
 namespace {
 constexpr int kIdleUpdateMs = 250;
-constexpr const char* kPaneNames[StatusPane::kCount] = {"文件路径", "格式", "采样数", "时长", "播放状态"};
+constexpr const char* kPaneNames[StatusPane::kCount] = {
+    QT_TRANSLATE_NOOP("CMainFrame", "文件路径"), QT_TRANSLATE_NOOP("CMainFrame", "格式"),
+    QT_TRANSLATE_NOOP("CMainFrame", "采样数"), QT_TRANSLATE_NOOP("CMainFrame", "时长"),
+    QT_TRANSLATE_NOOP("CMainFrame", "播放状态")};
 
 int CommandOf(const QAction* action) {
     return action->data().toInt();
@@ -144,13 +148,13 @@ QAction* CMainFrame::EnsureAction(int id, const QString& text) {
 
 void CMainFrame::BuildMenu() {
     for (const MenuPopup& popup : MainMenu()) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("MainMenu", popup.title));
         for (const MenuItem& item : popup.items) {
             if (item.id == 0) {
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = EnsureAction(item.id, QString::fromUtf8(item.text));
+            QAction* action = EnsureAction(item.id, QCoreApplication::translate("MainMenu", item.text));
             action->setCheckable(item.checkable);
             action->setChecked(item.checkable);
             menu->addAction(action);
@@ -178,7 +182,7 @@ void CMainFrame::RebuildRecentMenu() {
     m_recentActions.clear();
     if (m_recentFiles.isEmpty()) {
         // An empty list shows its title greyed, as a placeholder.
-        auto* action = new QAction(QStringLiteral("最近的文件"), this);
+        auto* action = new QAction(QCoreApplication::translate("MainMenu", "最近的文件"), this);
         action->setData(Cmd::RecentFileFirst);
         action->setEnabled(false);
         m_fileMenu->insertAction(m_recentAnchor, action);
@@ -199,7 +203,7 @@ void CMainFrame::RebuildRecentMenu() {
 }
 
 void CMainFrame::BuildToolBar() {
-    m_wndToolBar = new QToolBar(QStringLiteral("工具条"), this);
+    m_wndToolBar = new QToolBar(tr("工具条"), this);
     m_wndToolBar->setObjectName(QStringLiteral("toolbar128"));
     m_wndToolBar->setIconSize(QSize(32, 32));
     // Tight buttons, so all 21 positions fit the window's default 772-pixel width.
@@ -225,7 +229,7 @@ void CMainFrame::BuildStatusBar() {
     for (int i = 0; i < StatusPane::kCount; ++i) {
         auto* label = new PaneLabel(bar);
         label->setObjectName(QStringLiteral("pane%1").arg(i));
-        label->setAccessibleName(QString::fromUtf8(kPaneNames[i]));
+        label->setAccessibleName(tr(kPaneNames[i]));
         label->SetPaneWidth(kPaneSizes[i].width);
         m_panes[i] = label;
         // The path and format panes give way to the hovered item's prompt; the others stay visible.
@@ -235,16 +239,16 @@ void CMainFrame::BuildStatusBar() {
             bar->addPermanentWidget(label, kPaneSizes[i].stretch ? 1 : 0);
         }
     }
-    m_panes[StatusPane::FilePath]->SetFullText(QString::fromLatin1(kIdleMessage));
+    m_panes[StatusPane::FilePath]->SetFullText(CommandPrompt(kIdleMessageId));
     m_place = new QLabel(bar);
     m_place->setObjectName(QStringLiteral("place"));
-    m_place->setAccessibleName(QStringLiteral("位置"));
+    m_place->setAccessibleName(tr("位置"));
     m_place->hide();
     bar->addPermanentWidget(m_place);
-    m_microphone = new QLabel(QStringLiteral("● 麦克风已打开"), bar);
+    m_microphone = new QLabel(QStringLiteral("● ") + tr("麦克风已打开"), bar);
     m_microphone->setObjectName(QStringLiteral("microphone"));
-    m_microphone->setAccessibleName(QStringLiteral("麦克风已打开"));
-    m_microphone->setToolTip(QStringLiteral("跟读开着：麦克风一直打开，录音在停顿开始时立即开始。"));
+    m_microphone->setAccessibleName(tr("麦克风已打开"));
+    m_microphone->setToolTip(tr("跟读开着：麦克风一直打开，录音在停顿开始时立即开始。"));
     m_microphone->setStyleSheet(QStringLiteral("color: #c0392b;"));
     m_microphone->hide();
     bar->addPermanentWidget(m_microphone);
@@ -430,7 +434,7 @@ bool CMainFrame::Handle(int id) {
 void CMainFrame::OpenRecentFile(int id) {
     const int index = id - Cmd::RecentFileFirst;
     if (index >= m_recentFiles.size()) {
-        throw std::invalid_argument("无效的参数。");
+        throw std::invalid_argument(tr("无效的参数。").toStdString());
     }
     if (m_view) {
         m_view->OpenRecentFile(m_recentFiles[index]);
@@ -493,9 +497,9 @@ void CMainFrame::RunToolManagement() {
 }
 
 void CMainFrame::ShowAbout() {
-    m_prompts.Message(QStringLiteral("Echoloop %1\n复读机：逐句听、逐句跟读的语言学习播放器。")
-                          .arg(QStringLiteral(ECHOLOOP_VERSION)),
-                      QStringLiteral("关于 Echoloop"), IPrompts::Icon::Information);
+    m_prompts.Message(
+        tr("Echoloop %1\n复读机：逐句听、逐句跟读的语言学习播放器。").arg(QStringLiteral(ECHOLOOP_VERSION)),
+        tr("关于 Echoloop"), IPrompts::Icon::Information);
 }
 
 void CMainFrame::ToggleToolBar() {
@@ -593,9 +597,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     if (!m_settings.Flush()) {
         // The file on disk is as it was; what changed in this session is lost unless the learner
         // frees space and changes it again.
-        m_prompts.Message(
-            QStringLiteral("设置没有保存，上次保存的设置保持不变。\n%1").arg(m_settings.FlushError()), {},
-            IPrompts::Icon::Warning);
+        m_prompts.Message(tr("设置没有保存，上次保存的设置保持不变。\n%1").arg(m_settings.FlushError()), {},
+                          IPrompts::Icon::Warning);
     }
     m_miniWindow->hide();
     event->accept();

@@ -144,8 +144,7 @@ void CMainFrame::HideToTray() {
         m_minimisedForTray = true;
         if (!m_noTrayTold) {
             m_noTrayTold = true;
-            statusBar()->showMessage(QStringLiteral("没有系统托盘：窗口已最小化，可从任务栏恢复。"),
-                                     kNoTrayMessageMs);
+            statusBar()->showMessage(tr("没有系统托盘：窗口已最小化，可从任务栏恢复。"), kNoTrayMessageMs);
         }
     }
     SetTrayIcon(m_iconHidden);
@@ -285,15 +284,15 @@ void CMainFrame::OpenHelp() {
         }
         const QString path = info.canonicalFilePath();
         if (!m_openUrl(QUrl::fromLocalFile(path))) {
-            m_prompts.Message(QStringLiteral("没有找到能打开用户指南的程序，请用浏览器打开：\n%1").arg(path));
+            m_prompts.Message(tr("没有找到能打开用户指南的程序，请用浏览器打开：\n%1").arg(path));
         }
         return;
     }
-    m_prompts.Message(QStringLiteral("找不到用户指南，它应在：\n%1").arg(QDir::cleanPath(candidates[1])));
+    m_prompts.Message(tr("找不到用户指南，它应在：\n%1").arg(QDir::cleanPath(candidates[1])));
 }
 
 void CMainFrame::OpenWebPage(const QUrl& url) {
     if (!m_openUrl(url)) {
-        m_prompts.Message(QStringLiteral("没有找到浏览器，请自行打开网址：\n%1").arg(url.toString()));
+        m_prompts.Message(tr("没有找到浏览器，请自行打开网址：\n%1").arg(url.toString()));
     }
 }

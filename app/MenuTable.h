@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include <QtGlobal>
+
 namespace echoloop::app {
 
-// Menu 128: the eleven pop-ups of the menu bar with every item's command id and text. The key
+// Menu 128: the eleven pop-ups of the menu bar with every item's command id and text, in the
+// program's own language; the window shows them through the "MainMenu" translations. The key
 // text after '\t' is the default shortcut; the window rewrites it when the shortcut table changes.
 struct MenuItem {
     int id = 0; // 0: a separator
@@ -18,7 +21,7 @@ struct MenuPopup {
 };
 
 inline constexpr int kToolsPopupIndex = 6; // the tools are inserted between its two separators
-inline constexpr const char* kPartnerSiteText = "外语听力社区(合作网站)";
+inline constexpr const char* kPartnerSiteText = QT_TRANSLATE_NOOP("MainMenu", "外语听力社区(合作网站)");
 
 /// The menu bar's pop-ups, left to right.
 const std::vector<MenuPopup>& MainMenu();

@@ -3,11 +3,13 @@
 #include <vector>
 
 #include <QString>
+#include <QtGlobal>
 
 namespace echoloop::app {
 
 // Toolbar 128 (buttons left to right) and the command strings: the status-bar prompt of a
-// command and, for toolbar commands, its tooltip.
+// command and, for toolbar commands, its tooltip. The texts are the program's own; CommandPrompt and
+// CommandTooltip give them in the interface's language ("CommandStrings" translations).
 struct ToolbarButton {
     int id = 0;            // 0: a separator
     const char* icon = ""; // resource path of the 32x32 glyph
@@ -20,7 +22,7 @@ struct CommandString {
 };
 
 inline constexpr int kIdleMessageId = 57345;
-inline constexpr const char* kIdleMessage = "Ready";
+inline constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("CommandStrings", "Ready");
 
 /// The buttons of toolbar 128 in order, separators included.
 const std::vector<ToolbarButton>& MainToolbar();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
@@ -14,8 +15,8 @@ ExportProgress::ExportProgress(QWidget* parent, LibraryExportRun& run) : m_paren
 
 void ExportProgress::Wait() {
     // The dialog shows itself only when the run lasts; a short export just finishes.
-    QProgressDialog dialog(QStringLiteral("正在生成句库…"), QStringLiteral("取消"), 0, m_run.Total(),
-                           m_parent);
+    QProgressDialog dialog(QCoreApplication::translate("ExportProgress", "正在生成句库…"),
+                           QCoreApplication::translate("ExportProgress", "取消"), 0, m_run.Total(), m_parent);
     dialog.setWindowTitle(QStringLiteral("Echoloop"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(kShowAfterMs);

@@ -14,13 +14,13 @@ void CRizeDUZuzerIvazidView::OnLrcNamingToggle() {
 void CRizeDUZuzerIvazidView::ChooseDownloadTool() {
     m_labelEditActive = 0;
     // A download tool is any program; Linux marks programs by permission, not by name.
-    const auto choice = m_services.prompts->OpenFile(QStringLiteral("随身听下载工具|*|"));
+    const auto choice = m_services.prompts->OpenFile(tr("随身听下载工具|*|"));
     if (!choice) {
         return;
     }
     const QFileInfo chosen(choice->path);
     if (!chosen.isFile() || !chosen.isExecutable()) {
-        m_services.prompts->Message(QStringLiteral("所选文件不是可以运行的程序：\n%1").arg(choice->path), {},
+        m_services.prompts->Message(tr("所选文件不是可以运行的程序：\n%1").arg(choice->path), {},
                                     IPrompts::Icon::Warning);
         return;
     }
@@ -36,7 +36,7 @@ void CRizeDUZuzerIvazidView::OnDownloadLibrary() {
         return;
     }
     if (!m_services.shell->StartProgram(m_downloadTool)) {
-        m_services.prompts->Message(QStringLiteral("无法启动下载工具：\n%1").arg(m_downloadTool), {},
+        m_services.prompts->Message(tr("无法启动下载工具：\n%1").arg(m_downloadTool), {},
                                     IPrompts::Icon::Warning);
     }
 }

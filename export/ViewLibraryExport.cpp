@@ -43,16 +43,15 @@ void CRizeDUZuzerIvazidView::OnExportLibrary() {
     library::LibraryStart start = library::PrepareLibrary(source, settings);
     const QString folder = start.plan.location.folder;
     if (start.folder == library::FolderState::HoldsMp3) {
-        m_services.prompts->Message(QStringLiteral("该句库的文件夹已经含有文件\n，请您确认并删空后再操作。"),
-                                    QStringLiteral("提示:"));
+        m_services.prompts->Message(tr("该句库的文件夹已经含有文件\n，请您确认并删空后再操作。"),
+                                    tr("提示:"));
         if (m_services.shell) {
             m_services.shell->OpenFolder(folder);
         }
         return;
     }
     if (start.folder == library::FolderState::CannotCreate) {
-        m_services.prompts->Message(QStringLiteral("无法创建句库文件夹：\n%1").arg(folder), {},
-                                    IPrompts::Icon::Warning);
+        m_services.prompts->Message(tr("无法创建句库文件夹：\n%1").arg(folder), {}, IPrompts::Icon::Warning);
         return;
     }
 
@@ -70,9 +69,8 @@ void CRizeDUZuzerIvazidView::OnExportLibrary() {
     library::ExportProgress(this, run).Wait();
 
     if (!run.Error().empty()) {
-        m_services.prompts->Message(
-            QStringLiteral("句库没有生成完：\n%1").arg(QString::fromStdString(run.Error())), {},
-            IPrompts::Icon::Warning);
+        m_services.prompts->Message(tr("句库没有生成完：\n%1").arg(QString::fromStdString(run.Error())), {},
+                                    IPrompts::Icon::Warning);
     } else if (m_openLibraryFolder && !run.Cancelled() && m_services.shell) {
         m_services.shell->OpenFolder(folder);
     }

@@ -44,11 +44,11 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
     RefillDictationRows();
 
     if (split.scan.hitLimit) {
-        m_services.prompts->Message(SplitStoppedAtLimitText(), " 放弃处理");
+        m_services.prompts->Message(SplitStoppedAtLimitText(), tr(" 放弃处理"));
     }
     if (split.failed) {
         m_services.prompts->Message(
-            "无法断句，可能背景噪声太大，\n请尝试调整断句参数。（另外，\n音乐不能断句。）");
+            tr("无法断句，可能背景噪声太大，\n请尝试调整断句参数。（另外，\n音乐不能断句。）"));
         m_markCount = 0;
         return;
     }

@@ -21,13 +21,13 @@ public:
 } // namespace
 
 CDialogSilence::CDialogSilence(int noiseLevel, QWidget* parent) : QDialog(parent), m_committed(noiseLevel) {
-    setWindowTitle("自动断句参数设置");
+    setWindowTitle(tr("自动断句参数设置"));
     setObjectName("CDialogSilence");
     m_edit = new NoiseSpinBox(this);
     m_edit->setRange(INT_MIN, INT_MAX);
     m_edit->setValue(noiseLevel);
-    m_edit->setAccessibleName("背景噪音平均值");
-    auto* defaults = new QPushButton("缺省值", this);
+    m_edit->setAccessibleName(tr("背景噪音平均值"));
+    auto* defaults = new QPushButton(tr("缺省值"), this);
     connect(defaults, &QPushButton::clicked, this, [this] {
         m_committed = kDefaultNoiseLevel;
         m_edit->setValue(kDefaultNoiseLevel);
@@ -35,7 +35,7 @@ CDialogSilence::CDialogSilence(int noiseLevel, QWidget* parent) : QDialog(parent
     auto* buttons = echoloop::player::CreateOkCancelButtons(*this);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel("背景噪音平均值(1-100):", this), 0, 0);
+    grid->addWidget(new QLabel(tr("背景噪音平均值(1-100):"), this), 0, 0);
     grid->addWidget(m_edit, 0, 1);
     grid->addWidget(defaults, 0, 2);
     grid->addWidget(buttons, 1, 0, 1, 3);

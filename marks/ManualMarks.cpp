@@ -49,7 +49,7 @@ void CRizeDUZuzerIvazidView::InsertMark() {
     case InsertGate::Ignore:
         return;
     case InsertGate::Full:
-        m_services.prompts->Message(MarkListFullText(), " 放弃处理");
+        m_services.prompts->Message(MarkListFullText(), tr(" 放弃处理"));
         return;
     case InsertGate::Proceed:
         break;

@@ -54,8 +54,8 @@ bool CRizeDUZuzerIvazidView::DecodeIntoEditor() {
         return false;
     } catch (const EngineError& error) {
         done();
-        m_services.prompts->Message(QString("无法打开该文件。\n%1").arg(QString::fromUtf8(error.what())),
-                                    "提示：", IPrompts::Icon::Information);
+        m_services.prompts->Message(tr("无法打开该文件。\n%1").arg(QString::fromUtf8(error.what())),
+                                    tr("提示："), IPrompts::Icon::Information);
         return false;
     }
     done();
@@ -79,7 +79,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         return false;
     };
     if (!echoloop::engine::IsReadableRegularFile(m_mediaPath)) {
-        m_services.prompts->Message("无法打开该文件，请检查该文件是否存在。", "提示：",
+        m_services.prompts->Message(tr("无法打开该文件，请检查该文件是否存在。"), tr("提示："),
                                     IPrompts::Icon::Information);
         return fail();
     }

@@ -14,7 +14,9 @@ OpenProgress::~OpenProgress() {
 
 bool OpenProgress::OnOpenProgress(int percent) {
     if (!m_dialog && m_clock.elapsed() >= kShowAfterMs) {
-        m_dialog = new QProgressDialog(QString("正在打开 %1 …").arg(m_fileName), "取消", 0, 100, m_parent);
+        m_dialog =
+            new QProgressDialog(QCoreApplication::translate("OpenProgress", "正在打开 %1 …").arg(m_fileName),
+                                QCoreApplication::translate("OpenProgress", "取消"), 0, 100, m_parent);
         m_dialog->setWindowTitle("Echoloop");
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setMinimumDuration(0);

@@ -54,9 +54,8 @@ AtomicFile::Failure CRizeDUZuzerIvazidView::SaveMarks() {
     // a refused link would otherwise pass for a save.
     if (outcome.failure == AtomicFile::Failure::Refused ||
         outcome.failure == AtomicFile::Failure::WriteFailed) {
-        m_services.prompts->Message(
-            QStringLiteral("断点和字幕没有保存，原来的文件保持不变。\n%1").arg(outcome.reason), {},
-            IPrompts::Icon::Warning);
+        m_services.prompts->Message(tr("断点和字幕没有保存，原来的文件保持不变。\n%1").arg(outcome.reason),
+                                    {}, IPrompts::Icon::Warning);
     }
     return outcome.failure;
 }
@@ -77,7 +76,7 @@ bool CRizeDUZuzerIvazidView::PromptSaveMarks() {
     if (!m_marksDirty) {
         return true;
     }
-    if (!m_services.prompts->AskYesNo("要保存断点和字幕吗？")) {
+    if (!m_services.prompts->AskYesNo(tr("要保存断点和字幕吗？"))) {
         m_marksDirty = 0;
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QResizeEvent>
@@ -48,7 +49,7 @@ constexpr int64_t kResumeNearEndFrames = 1000; // a resume this close to the sen
 CRizeDUZuzerIvazidView::CRizeDUZuzerIvazidView(const ViewServices& services, QWidget* parent)
     : QWidget(parent), m_services(services) {
     setObjectName("view");
-    setAccessibleName("播放器");
+    setAccessibleName(tr("播放器"));
     m_timers = services.timers;
     if (!m_timers) {
         auto timers = std::make_unique<QtViewTimers>(this);
@@ -141,14 +142,14 @@ void CRizeDUZuzerIvazidView::CreateEditorWithControls() {
 
     m_progress = new QProgressBar(this);
     m_progress->setObjectName("progress");
-    m_progress->setAccessibleName("进度");
+    m_progress->setAccessibleName(tr("进度"));
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
 
     m_volumeSlider = new QSlider(Qt::Vertical, this);
     m_volumeSlider->setObjectName("volume");
-    m_volumeSlider->setAccessibleName("音量");
+    m_volumeSlider->setAccessibleName(tr("音量"));
     m_volumeSlider->setRange(0, kMaxVolume);
     m_volumeSlider->setSingleStep(kVolumeStep);
     m_volumeSlider->setPageStep(kVolumeStep);
@@ -277,7 +278,7 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
         m_speedPlayer->Close();
     }
     // A save the learner was told had failed asks again, so space can be freed and the marks kept.
-    while (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo("要保存断点和文本吗？")) {
+    while (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo(tr("要保存断点和文本吗？"))) {
         const auto failure = SaveMarks();
         if (failure == echoloop::engine::AtomicFile::Failure::None ||
             failure == echoloop::engine::AtomicFile::Failure::NotCreated) {
@@ -340,7 +341,7 @@ void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int arg) {
     case EditorEvent::SoundLost:
         if (m_services.frame) {
             m_services.frame->ShowStatusMessage(
-                QStringLiteral("声音服务已断开：暂时无声播放，声音服务恢复后的下一次播放会重新出声。"));
+                tr("声音服务已断开：暂时无声播放，声音服务恢复后的下一次播放会重新出声。"));
         }
         break;
     default:
@@ -390,7 +391,7 @@ void CRizeDUZuzerIvazidView::StartPlayback() {
     m_repeatCount += 1;
     m_playState = PlayState::Playing;
     StartSubtitleTimer();
-    SetPane(StatusPane::PlayStatus, "播放");
+    SetPane(StatusPane::PlayStatus, QCoreApplication::translate("StatusPane", "播放"));
 }
 
 void CRizeDUZuzerIvazidView::StopPlayback() {

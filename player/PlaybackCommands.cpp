@@ -1,4 +1,6 @@
 // Playback and repeat commands: play/pause, stop, stepping, back to start, repeat mode, speed.
+#include <QCoreApplication>
+
 #include "engine/IEffects.h"
 #include "engine/ISelection.h"
 #include "player/CIterateDialog.h"
@@ -37,7 +39,9 @@ void CRizeDUZuzerIvazidView::OnPlayPause() {
                 ResumePlayback();
                 break;
             }
-            SetPane(StatusPane::PlayStatus, m_playState == PlayState::Paused ? "暂停" : "播放");
+            SetPane(StatusPane::PlayStatus, m_playState == PlayState::Paused
+                                                ? QCoreApplication::translate("StatusPane", "暂停")
+                                                : QCoreApplication::translate("StatusPane", "播放"));
         } else {
             switch (m_speedPlayState) {
             case PlayState::Playing:
@@ -59,8 +63,9 @@ void CRizeDUZuzerIvazidView::OnPlayPause() {
                 m_idle = 0;
                 break;
             }
-            SetPane(StatusPane::PlayStatus,
-                    m_speedPlayState == PlayState::Paused ? QString("暂停") : QString::number(m_speed) + "%");
+            SetPane(StatusPane::PlayStatus, m_speedPlayState == PlayState::Paused
+                                                ? QCoreApplication::translate("StatusPane", "暂停")
+                                                : QString::number(m_speed) + "%");
         }
         FollowSentenceInList(0);
         return;
@@ -188,7 +193,7 @@ void CRizeDUZuzerIvazidView::OnRepeatToggle() {
     } else {
         StartPlayback();
     }
-    SetPane(StatusPane::PlayStatus, "播放");
+    SetPane(StatusPane::PlayStatus, QCoreApplication::translate("StatusPane", "播放"));
 }
 
 void CRizeDUZuzerIvazidView::SelectCurrentSentence() {

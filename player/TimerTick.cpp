@@ -91,7 +91,7 @@ void CRizeDUZuzerIvazidView::Tick() {
     }
     // Screen readers (and the end-to-end tests) learn the sentence being worked on from here.
     const int sentences = std::max(0, m_markCount - 1);
-    const QString where = QString("第 %1 句，共 %2 句").arg(m_sentence).arg(sentences);
+    const QString where = tr("第 %1 句，共 %2 句").arg(m_sentence).arg(sentences);
     if (accessibleDescription() != where) {
         setAccessibleDescription(where);
     }

@@ -1,5 +1,6 @@
 // Takes of the learner's voice: recording by hand and in the pause after each play, the voice
 // check, replay, and the take volume.
+#include <QCoreApplication>
 #include <QSlider>
 
 #include "engine/IMixerLine.h"
@@ -35,7 +36,7 @@ void CRizeDUZuzerIvazidView::StartTake(bool withPrompt) {
 void CRizeDUZuzerIvazidView::BeginRecording() {
     m_recorder->Record(1);
     m_recording = 1;
-    SetPane(StatusPane::PlayStatus, "录音");
+    SetPane(StatusPane::PlayStatus, QCoreApplication::translate("StatusPane", "录音"));
 }
 
 void CRizeDUZuzerIvazidView::SyncMicrophone() {
@@ -67,7 +68,7 @@ void CRizeDUZuzerIvazidView::ReplayTake() {
     m_recorder->GetOutputLine().SetVolume(m_recVolume);
     m_recorder->Play(1);
     m_recording = 0;
-    SetPane(StatusPane::PlayStatus, "回放");
+    SetPane(StatusPane::PlayStatus, QCoreApplication::translate("StatusPane", "回放"));
 }
 
 void CRizeDUZuzerIvazidView::RestoreRecorderVolume() {

@@ -18,8 +18,7 @@ void CRizeDUZuzerIvazidView::OnSaveTake() {
         // The dialog asked about the name as typed; the extension may have made it another file,
         // which is never replaced unasked. No goes back to the dialog, as the dialog's own does.
         if (path == choice->path || !QFileInfo::exists(path) ||
-            m_services.prompts->AskYesNo(
-                QString("%1 已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()))) {
+            m_services.prompts->AskYesNo(tr("%1 已存在。\n要替换它吗？").arg(QFileInfo(path).fileName()))) {
             break;
         }
     }

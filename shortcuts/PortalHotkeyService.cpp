@@ -1,5 +1,6 @@
 #include "shortcuts/PortalHotkeyService.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusInterface>
@@ -46,7 +47,13 @@ const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request
 
 // What each hotkey does, for the desktop's shortcut settings.
 const char* const kDescriptions[kHotKeyCount] = {
-    "播放/暂停", "下一句", "上一句", "迷你显示", "回句首", "插入断点", "删除断点",
+    QT_TRANSLATE_NOOP("PortalHotkeyService", "播放/暂停"),
+    QT_TRANSLATE_NOOP("PortalHotkeyService", "下一句"),
+    QT_TRANSLATE_NOOP("PortalHotkeyService", "上一句"),
+    QT_TRANSLATE_NOOP("PortalHotkeyService", "迷你显示"),
+    QT_TRANSLATE_NOOP("PortalHotkeyService", "回句首"),
+    QT_TRANSLATE_NOOP("PortalHotkeyService", "插入断点"),
+    QT_TRANSLATE_NOOP("PortalHotkeyService", "删除断点"),
 };
 
 QString ShortcutId(int id) {
@@ -173,8 +180,9 @@ void PortalHotkeyService::Bind() {
     QList<PortalShortcut> shortcuts;
     for (const auto& [id, binding] : m_bindings) {
         PortalShortcut shortcut{ShortcutId(id), {}};
-        shortcut.properties.insert(QStringLiteral("description"),
-                                   QString::fromUtf8(kDescriptions[id < kHotKeyCount ? id : 0]));
+        shortcut.properties.insert(
+            QStringLiteral("description"),
+            QCoreApplication::translate("PortalHotkeyService", kDescriptions[id < kHotKeyCount ? id : 0]));
         const QString trigger = PortalTrigger(binding);
         if (!trigger.isEmpty()) {
             shortcut.properties.insert(QStringLiteral("preferred_trigger"), trigger);

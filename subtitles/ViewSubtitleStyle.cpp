@@ -1,7 +1,6 @@
 // The learner's fonts and colours for the subtitle bar and the dictation list, and the favourite
 // saying: each chosen in a dialog and kept in the settings store.
 #include <QColorDialog>
-#include <QCoreApplication>
 
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
@@ -16,10 +15,6 @@
 using namespace echoloop::subtitles;
 
 namespace {
-
-QString Text(const char* source) {
-    return QCoreApplication::translate("CRizeDUZuzerIvazidView", source);
-}
 
 /// The system's colour chooser, fully open, preset with colorRef; the chosen COLORREF on OK.
 std::optional<uint32_t> ChooseColorRef(IPrompts& prompts, QWidget* parent, const QString& title,
@@ -44,7 +39,7 @@ void CRizeDUZuzerIvazidView::ApplyBarStyle() {
 }
 
 void CRizeDUZuzerIvazidView::OnSubtitleFont() {
-    FontColourDialog dialog(Text("字幕字体"), m_barFont, ColorFromColorRef(m_barColor), this);
+    FontColourDialog dialog(tr("字幕字体"), m_barFont, ColorFromColorRef(m_barColor), this);
     const bool ok = m_services.prompts->RunDialog(dialog);
     m_labelEditActive = 0;
     if (!ok) {
@@ -61,7 +56,7 @@ void CRizeDUZuzerIvazidView::OnSubtitleFont() {
 }
 
 void CRizeDUZuzerIvazidView::OnEditorFont() {
-    FontColourDialog dialog(Text("编辑器字体"), m_editFont, ColorFromColorRef(m_editColor), this);
+    FontColourDialog dialog(tr("编辑器字体"), m_editFont, ColorFromColorRef(m_editColor), this);
     const bool ok = m_services.prompts->RunDialog(dialog);
     m_labelEditActive = 0;
     if (!ok) {
@@ -76,7 +71,7 @@ void CRizeDUZuzerIvazidView::OnEditorFont() {
 }
 
 void CRizeDUZuzerIvazidView::OnSubtitleBackground() {
-    const auto chosen = ChooseColorRef(*m_services.prompts, this, Text("字幕背景"), m_barBackColor);
+    const auto chosen = ChooseColorRef(*m_services.prompts, this, tr("字幕背景"), m_barBackColor);
     m_labelEditActive = 0;
     if (!chosen) {
         return;
@@ -87,7 +82,7 @@ void CRizeDUZuzerIvazidView::OnSubtitleBackground() {
 }
 
 void CRizeDUZuzerIvazidView::OnEditorBackground() {
-    const auto chosen = ChooseColorRef(*m_services.prompts, this, Text("编辑器背景"), m_backColor);
+    const auto chosen = ChooseColorRef(*m_services.prompts, this, tr("编辑器背景"), m_backColor);
     m_labelEditActive = 0;
     if (!chosen) {
         return;

@@ -2,6 +2,805 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccelDialog</name>
+    <message>
+        <source>播放/暂停:</source>
+        <translation>Play/Pause:</translation>
+    </message>
+    <message>
+        <source>下一句:</source>
+        <translation>Next sentence:</translation>
+    </message>
+    <message>
+        <source>上一句:</source>
+        <translation>Previous sentence:</translation>
+    </message>
+    <message>
+        <source>迷你显示:</source>
+        <translation>Mini display:</translation>
+    </message>
+    <message>
+        <source>自动断句参数设置:</source>
+        <translation>Split settings:</translation>
+    </message>
+    <message>
+        <source>自动断句:</source>
+        <translation>Split automatically:</translation>
+    </message>
+    <message>
+        <source>插入断点:</source>
+        <translation>Insert mark:</translation>
+    </message>
+    <message>
+        <source>删除断点:</source>
+        <translation>Delete mark:</translation>
+    </message>
+    <message>
+        <source>复读模式:</source>
+        <translation>Repeat mode:</translation>
+    </message>
+    <message>
+        <source>停止:</source>
+        <translation>Stop:</translation>
+    </message>
+    <message>
+        <source>平分显示:</source>
+        <translation>Split display:</translation>
+    </message>
+    <message>
+        <source>托盘显示:</source>
+        <translation>Tray display:</translation>
+    </message>
+    <message>
+        <source>显示字幕:</source>
+        <translation>Show subtitles:</translation>
+    </message>
+    <message>
+        <source>窗口上移:(上一首)</source>
+        <translation>Window up (previous track):</translation>
+    </message>
+    <message>
+        <source>窗口下移:(下一首)</source>
+        <translation>Window down (next track):</translation>
+    </message>
+    <message>
+        <source>自动复读配置:</source>
+        <translation>Repeat settings:</translation>
+    </message>
+    <message>
+        <source>打开文件:</source>
+        <translation>Open file:</translation>
+    </message>
+    <message>
+        <source>打开收藏夹:</source>
+        <translation>Open favourites:</translation>
+    </message>
+    <message>
+        <source>定时器运行:</source>
+        <translation>Run timers:</translation>
+    </message>
+    <message>
+        <source>定时器设置:</source>
+        <translation>Timer settings:</translation>
+    </message>
+    <message>
+        <source>帮助:</source>
+        <translation>Help:</translation>
+    </message>
+    <message>
+        <source>热键允许:</source>
+        <translation>Hotkeys allowed:</translation>
+    </message>
+    <message>
+        <source>回句首:</source>
+        <translation>Back to sentence start:</translation>
+    </message>
+    <message>
+        <source>变慢:</source>
+        <translation>Slower:</translation>
+    </message>
+    <message>
+        <source>跟读对比:</source>
+        <translation>Follow-read:</translation>
+    </message>
+    <message>
+        <source>快捷键和热键设置</source>
+        <translation>Shortcut and Hotkey Settings</translation>
+    </message>
+    <message>
+        <source>热键</source>
+        <translation>Hotkey</translation>
+    </message>
+    <message>
+        <source>插入断点热键</source>
+        <translation>Insert mark hotkey</translation>
+    </message>
+    <message>
+        <source>删除断点热键</source>
+        <translation>Delete mark hotkey</translation>
+    </message>
+    <message>
+        <source>平分显示设为 Ctrl + Tab</source>
+        <translation>Set Split Display to Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>-热键）</source>
+        <translation>(hotkey)</translation>
+    </message>
+    <message>
+        <source>缺省设置</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CBackEdit</name>
+    <message>
+        <source>听写</source>
+        <translation>Dictation</translation>
+    </message>
+</context>
+<context>
+    <name>CDialogSilence</name>
+    <message>
+        <source>自动断句参数设置</source>
+        <translation>Split Settings</translation>
+    </message>
+    <message>
+        <source>背景噪音平均值</source>
+        <translation>Average background noise</translation>
+    </message>
+    <message>
+        <source>缺省值</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>背景噪音平均值(1-100):</source>
+        <translation>Average background noise (1-100):</translation>
+    </message>
+</context>
+<context>
+    <name>CDictationList</name>
+    <message>
+        <source>听写本</source>
+        <translation>Dictation list</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgStep</name>
+    <message>
+        <source>移动步长设置</source>
+        <translation>Move Settings</translation>
+    </message>
+    <message>
+        <source>移动步长</source>
+        <translation>Move step</translation>
+    </message>
+</context>
+<context>
+    <name>CIterateDialog</name>
+    <message>
+        <source>复读次数和延时</source>
+        <translation>Repeats and Pause</translation>
+    </message>
+    <message>
+        <source>复读次数</source>
+        <translation>Number of plays</translation>
+    </message>
+    <message>
+        <source>自适应延时系数</source>
+        <translation>Pause after each play</translation>
+    </message>
+    <message>
+        <source>复读次数(1-100)</source>
+        <translation>Number of plays (1-100)</translation>
+    </message>
+    <message>
+        <source>次</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <source>自适应延时系数(0-500)</source>
+        <translation>Pause after each play, % of the sentence (0-500)</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>文件路径</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <source>格式</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>采样数</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>时长</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>播放状态</source>
+        <translation>Play status</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>麦克风已打开</source>
+        <translation>Microphone on</translation>
+    </message>
+    <message>
+        <source>跟读开着：麦克风一直打开，录音在停顿开始时立即开始。</source>
+        <translation>Follow-read is on: the microphone stays open, and recording starts as soon as the pause begins.</translation>
+    </message>
+    <message>
+        <source>无效的参数。</source>
+        <translation>Invalid argument.</translation>
+    </message>
+    <message>
+        <source>Echoloop %1
+复读机：逐句听、逐句跟读的语言学习播放器。</source>
+        <translation>Echoloop %1
+Sentence repeater: a player for language learners that listens and reads after the speaker one sentence at a time.</translation>
+    </message>
+    <message>
+        <source>关于 Echoloop</source>
+        <translation>About Echoloop</translation>
+    </message>
+    <message>
+        <source>设置没有保存，上次保存的设置保持不变。
+%1</source>
+        <translation>The settings were not saved; the settings saved last time stay as they were.
+%1</translation>
+    </message>
+    <message>
+        <source>没有系统托盘：窗口已最小化，可从任务栏恢复。</source>
+        <translation>No system tray: the window has been minimised; restore it from the task bar.</translation>
+    </message>
+    <message>
+        <source>没有找到能打开用户指南的程序，请用浏览器打开：
+%1</source>
+        <translation>No program was found to open the user guide. Please open it in a web browser:
+%1</translation>
+    </message>
+    <message>
+        <source>找不到用户指南，它应在：
+%1</source>
+        <translation>The user guide cannot be found. It should be at:
+%1</translation>
+    </message>
+    <message>
+        <source>没有找到浏览器，请自行打开网址：
+%1</source>
+        <translation>No web browser was found. Please open this address yourself:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>CMyHotKeyCtrl</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>CPreferenceDlg</name>
+    <message>
+        <source>播放列表自动跳转</source>
+        <translation>Playlist auto jump</translation>
+    </message>
+    <message>
+        <source>录音提示</source>
+        <translation>Sound before recording</translation>
+    </message>
+    <message>
+        <source>自适应断句参数</source>
+        <translation>Adaptive split settings</translation>
+    </message>
+    <message>
+        <source>UNICODE文本编码</source>
+        <translation>UNICODE text encoding</translation>
+    </message>
+    <message>
+        <source>全局变速，</source>
+        <translation>Global speed,</translation>
+    </message>
+    <message>
+        <source>记忆窗口样式</source>
+        <translation>Remember the window style</translation>
+    </message>
+    <message>
+        <source>生成句库后自动打开句库文件夹</source>
+        <translation>Open the library folder after making a sentence library</translation>
+    </message>
+    <message>
+        <source>程序启动后自动打开收藏夹</source>
+        <translation>Open the favourites at start</translation>
+    </message>
+    <message>
+        <source>关闭听写本的同时，关闭字幕条</source>
+        <translation>Close the subtitle bar together with the dictation list</translation>
+    </message>
+    <message>
+        <source>使用偏好</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>单次变速百分比(0-40%)</source>
+        <translation>speed step in percent (0-40%)</translation>
+    </message>
+    <message>
+        <source>请输入一个介于 %1 和 %2 之间的整数。</source>
+        <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CRizeDUZuzerIvazidView</name>
+    <message>
+        <source>随身听下载工具|*|</source>
+        <translation>Portable player download tool|*|</translation>
+    </message>
+    <message>
+        <source>所选文件不是可以运行的程序：
+%1</source>
+        <translation>The chosen file is not a program that can be run:
+%1</translation>
+    </message>
+    <message>
+        <source>无法启动下载工具：
+%1</source>
+        <translation>The download tool cannot be started:
+%1</translation>
+    </message>
+    <message>
+        <source>该句库的文件夹已经含有文件
+，请您确认并删空后再操作。</source>
+        <translation>The folder of this sentence library already holds files.
+Please check it and empty it, then try again.</translation>
+    </message>
+    <message>
+        <source>提示:</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>无法创建句库文件夹：
+%1</source>
+        <translation>The sentence library folder cannot be created:
+%1</translation>
+    </message>
+    <message>
+        <source>句库没有生成完：
+%1</source>
+        <translation>The sentence library was not finished:
+%1</translation>
+    </message>
+    <message>
+        <source> 放弃处理</source>
+        <translation> Given up</translation>
+    </message>
+    <message>
+        <source>无法断句，可能背景噪声太大，
+请尝试调整断句参数。（另外，
+音乐不能断句。）</source>
+        <translation>Cannot split into sentences; the background noise may be too loud.
+Please try adjusting the split settings. (Music cannot
+be split into sentences.)</translation>
+    </message>
+    <message>
+        <source>无法打开该文件。
+%1</source>
+        <translation>Cannot open the file.
+%1</translation>
+    </message>
+    <message>
+        <source>提示：</source>
+        <translation>Note:</translation>
+    </message>
+    <message>
+        <source>无法打开该文件，请检查该文件是否存在。</source>
+        <translation>Cannot open the file. Please check that it exists.</translation>
+    </message>
+    <message>
+        <source>断点和字幕没有保存，原来的文件保持不变。
+%1</source>
+        <translation>The marks and subtitles were not saved; the file stays as it was.
+%1</translation>
+    </message>
+    <message>
+        <source>要保存断点和字幕吗？</source>
+        <translation>Save the marks and subtitles?</translation>
+    </message>
+    <message>
+        <source>播放器</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>音量</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>要保存断点和文本吗？</source>
+        <translation>Save the marks and texts?</translation>
+    </message>
+    <message>
+        <source>声音服务已断开：暂时无声播放，声音服务恢复后的下一次播放会重新出声。</source>
+        <translation>The sound service was disconnected: playing silently for now. Sound comes back with the next play after the sound service returns.</translation>
+    </message>
+    <message>
+        <source>第 %1 句，共 %2 句</source>
+        <translation>Sentence %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 已存在。
+要替换它吗？</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>字幕字体</source>
+        <translation>Subtitle Font</translation>
+    </message>
+    <message>
+        <source>编辑器字体</source>
+        <translation>Editor Font</translation>
+    </message>
+    <message>
+        <source>字幕背景</source>
+        <translation>Subtitle Background</translation>
+    </message>
+    <message>
+        <source>编辑器背景</source>
+        <translation>Editor Background</translation>
+    </message>
+</context>
+<context>
+    <name>CSubtitleBar</name>
+    <message>
+        <source>字幕条</source>
+        <translation>Subtitle bar</translation>
+    </message>
+</context>
+<context>
+    <name>CTimerDlg</name>
+    <message>
+        <source>周日</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>周一</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>周二</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>周三</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>周四</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>周五</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>周六</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>运行</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>提示语</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>定时器%1</source>
+        <translation>Timer %1</translation>
+    </message>
+    <message>
+        <source>定时器%1时间</source>
+        <translation>Timer %1 time</translation>
+    </message>
+    <message>
+        <source>提示语%1</source>
+        <translation>Prompt %1</translation>
+    </message>
+    <message>
+        <source>关机</source>
+        <translation>Shut down</translation>
+    </message>
+    <message>
+        <source>定时器%1关机</source>
+        <translation>Timer %1 shuts down</translation>
+    </message>
+    <message>
+        <source>(休息日)</source>
+        <translation>(Rest days)</translation>
+    </message>
+    <message>
+        <source>休息日</source>
+        <translation>Rest days</translation>
+    </message>
+</context>
+<context>
+    <name>CTitleDlg</name>
+    <message>
+        <source>我喜欢的话</source>
+        <translation>Favourite Saying</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CToolMangement</name>
+    <message>
+        <source>工具管理：添加程序、文档或网页</source>
+        <translation>Tool Management: Add Programs, Documents or Web Pages</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Choose File</translation>
+    </message>
+    <message>
+        <source>文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>工具名称</source>
+        <translation>Tool name</translation>
+    </message>
+    <message>
+        <source>添加</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Move Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Move Down</translation>
+    </message>
+    <message>
+        <source>工具列表</source>
+        <translation>Tool list</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)|*</source>
+        <translation>All files (*)|*</translation>
+    </message>
+    <message>
+        <source>最多可以添加8个程序或文档!</source>
+        <translation>At most 8 programs or documents can be added!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>文件名不可以为空！</source>
+        <translation>The file name cannot be empty!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandStrings</name>
+    <message>
+        <source>打开文件</source>
+        <translation>Open a file</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>切换迷你显示</source>
+        <translation>Switch to or from mini display</translation>
+    </message>
+    <message>
+        <source>显示模式</source>
+        <translation>Display Mode</translation>
+    </message>
+    <message>
+        <source>放大波形</source>
+        <translation>Zoom in on the waveform</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小波形</source>
+        <translation>Zoom out of the waveform</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>break into sentences automatically and mark</source>
+        <translation>Break into sentences automatically and mark them</translation>
+    </message>
+    <message>
+        <source>自动断句</source>
+        <translation>Split Automatically</translation>
+    </message>
+    <message>
+        <source>在光标处插入断点</source>
+        <translation>Insert a mark at the cursor</translation>
+    </message>
+    <message>
+        <source>插入断点</source>
+        <translation>Insert Mark</translation>
+    </message>
+    <message>
+        <source>删除当前句的断点</source>
+        <translation>Delete the mark of the current sentence</translation>
+    </message>
+    <message>
+        <source>删除断点</source>
+        <translation>Delete Mark</translation>
+    </message>
+    <message>
+        <source>保存断点和文本</source>
+        <translation>Save the marks and texts</translation>
+    </message>
+    <message>
+        <source>保存断点</source>
+        <translation>Save Marks</translation>
+    </message>
+    <message>
+        <source>打开或关闭听写本</source>
+        <translation>Open or close the dictation list</translation>
+    </message>
+    <message>
+        <source>听写</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>显示或隐藏字幕条</source>
+        <translation>Show or hide the subtitle bar</translation>
+    </message>
+    <message>
+        <source>显示字幕</source>
+        <translation>Show Subtitles</translation>
+    </message>
+    <message>
+        <source>加快当前句</source>
+        <translation>Speed up the current sentence</translation>
+    </message>
+    <message>
+        <source>变快</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>放慢当前句</source>
+        <translation>Slow down the current sentence</translation>
+    </message>
+    <message>
+        <source>变慢</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>复读模式开关</source>
+        <translation>Switch repeat mode on or off</translation>
+    </message>
+    <message>
+        <source>复读模式</source>
+        <translation>Repeat Mode</translation>
+    </message>
+    <message>
+        <source>快退</source>
+        <translation>Rewind</translation>
+    </message>
+    <message>
+        <source>上一句</source>
+        <translation>Previous Sentence</translation>
+    </message>
+    <message>
+        <source>播放或暂停</source>
+        <translation>Play or pause</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>快进</source>
+        <translation>Fast forward</translation>
+    </message>
+    <message>
+        <source>下一句</source>
+        <translation>Next Sentence</translation>
+    </message>
+    <message>
+        <source>停止播放</source>
+        <translation>Stop playback</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>自动跟读对比开关</source>
+        <translation>Switch automatic follow-read on or off</translation>
+    </message>
+    <message>
+        <source>跟读对比</source>
+        <translation>Follow-Read</translation>
+    </message>
+    <message>
+        <source>录音开关</source>
+        <translation>Start or stop recording</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Auto-mark setting</source>
+        <translation>Auto-mark setting</translation>
+    </message>
+    <message>
+        <source>Set timer</source>
+        <translation>Set timer</translation>
+    </message>
+    <message>
+        <source>回复读起点</source>
+        <translation>Back to the start of the repeat</translation>
+    </message>
+    <message>
+        <source>启用/停止播放列表</source>
+        <translation>Start or stop the playlist</translation>
+    </message>
+    <message>
+        <source>使用偏好</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>全局变速</source>
+        <translation>Global speed</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+</context>
+<context>
     <name>EngineError</name>
     <message>
         <source>Cannot read the file %1: %2</source>
@@ -302,6 +1101,619 @@
     <message>
         <source>Cannot store the decoded samples in the cache folder: %1</source>
         <translation>Cannot store the decoded samples in the cache folder: %1</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>no permission</source>
+        <translation>no permission</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>the disk reported an input/output error</source>
+        <translation>the disk reported an input/output error</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Cannot write %1</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link; it is not written through.</source>
+        <translation>%1 is a symbolic link; it is not written through.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 is read-only.</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed</source>
+        <translation>Writing %1 failed</translation>
+    </message>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation>Cannot replace %1</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ExportProgress</name>
+    <message>
+        <source>正在生成句库…</source>
+        <translation>Making the sentence library…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FontColourDialog</name>
+    <message>
+        <source>字体</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>颜色：</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>Hotkeys</name>
+    <message>
+        <source>此桌面不提供全局热键：快捷键只在窗口有焦点时有效。</source>
+        <translation>This desktop offers no global hotkeys: the shortcuts work only while the window has the focus.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>最近的文件</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>打开	F8</source>
+        <translation>Open	F8</translation>
+    </message>
+    <message>
+        <source>收藏夹	F5</source>
+        <translation>Favourites	F5</translation>
+    </message>
+    <message>
+        <source>保存录音</source>
+        <translation>Save Recording</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>清波</source>
+        <translation>Waveform</translation>
+    </message>
+    <message>
+        <source>烈焰</source>
+        <translation>Spectrum</translation>
+    </message>
+    <message>
+        <source>我喜欢的话</source>
+        <translation>Favourite Saying</translation>
+    </message>
+    <message>
+        <source>工具条</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>状态条</source>
+        <translation>Status Bar</translation>
+    </message>
+    <message>
+        <source>字幕	F6</source>
+        <translation>Subtitles	F6</translation>
+    </message>
+    <message>
+        <source>迷你显示	F9</source>
+        <translation>Mini Display	F9</translation>
+    </message>
+    <message>
+        <source>平分显示	Ctrl + Tab</source>
+        <translation>Split Display	Ctrl + Tab</translation>
+    </message>
+    <message>
+        <source>窗口上移(上一首)	Page Up</source>
+        <translation>Window Up (Previous Track)	Page Up</translation>
+    </message>
+    <message>
+        <source>窗口下移(下一首)	Page Down</source>
+        <translation>Window Down (Next Track)	Page Down</translation>
+    </message>
+    <message>
+        <source>移动设置</source>
+        <translation>Move Settings</translation>
+    </message>
+    <message>
+        <source>操作(&amp;C)</source>
+        <translation>&amp;Controls</translation>
+    </message>
+    <message>
+        <source>复读	F10</source>
+        <translation>Repeat	F10</translation>
+    </message>
+    <message>
+        <source>播放/暂停	\</source>
+        <translation>Play/Pause	\</translation>
+    </message>
+    <message>
+        <source>上一句	[</source>
+        <translation>Previous Sentence	[</translation>
+    </message>
+    <message>
+        <source>下一句	]</source>
+        <translation>Next Sentence	]</translation>
+    </message>
+    <message>
+        <source>回句首	=</source>
+        <translation>Back to Sentence Start	=</translation>
+    </message>
+    <message>
+        <source>停止	Ctrl + \</source>
+        <translation>Stop	Ctrl + \</translation>
+    </message>
+    <message>
+        <source>变慢	F11</source>
+        <translation>Slower	F11</translation>
+    </message>
+    <message>
+        <source>变快</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>录音重放</source>
+        <translation>Replay Recording</translation>
+    </message>
+    <message>
+        <source>启动播放列表</source>
+        <translation>Start Playlist</translation>
+    </message>
+    <message>
+        <source>乱序播放</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>定时器(&amp;T)</source>
+        <translation>&amp;Timers</translation>
+    </message>
+    <message>
+        <source>设置	Ctrl + T</source>
+        <translation>Settings	Ctrl + T</translation>
+    </message>
+    <message>
+        <source>运行	Ctrl + R</source>
+        <translation>Run	Ctrl + R</translation>
+    </message>
+    <message>
+        <source>断句(&amp;M)</source>
+        <translation>&amp;Marks</translation>
+    </message>
+    <message>
+        <source>自动断句	F2</source>
+        <translation>Split Automatically	F2</translation>
+    </message>
+    <message>
+        <source>插入断点	F3</source>
+        <translation>Insert Mark	F3</translation>
+    </message>
+    <message>
+        <source>删除断点	F4</source>
+        <translation>Delete Mark	F4</translation>
+    </message>
+    <message>
+        <source>保存断点</source>
+        <translation>Save Marks</translation>
+    </message>
+    <message>
+        <source>参数设置	Ctrl + A</source>
+        <translation>Split Settings	Ctrl + A</translation>
+    </message>
+    <message>
+        <source>复读与跟读(&amp;A)</source>
+        <translation>Repe&amp;at &amp;&amp; Follow-Read</translation>
+    </message>
+    <message>
+        <source>自动复读配置	Ctrl + I</source>
+        <translation>Repeat Settings	Ctrl + I</translation>
+    </message>
+    <message>
+        <source>自动跟读对比	F12</source>
+        <translation>Automatic Follow-Read	F12</translation>
+    </message>
+    <message>
+        <source>录音回放音量</source>
+        <translation>Recording Volume</translation>
+    </message>
+    <message>
+        <source>听写及工具(&amp;W)</source>
+        <translation>&amp;Dictation</translation>
+    </message>
+    <message>
+        <source>听写</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>工具管理</source>
+        <translation>Tool Management</translation>
+    </message>
+    <message>
+        <source>随身听(&amp;D)</source>
+        <translation>&amp;Portable Player</translation>
+    </message>
+    <message>
+        <source>生成句库 </source>
+        <translation>Make Sentence Library</translation>
+    </message>
+    <message>
+        <source>下载句库</source>
+        <translation>Download Library</translation>
+    </message>
+    <message>
+        <source>用LRC命名</source>
+        <translation>Name by LRC</translation>
+    </message>
+    <message>
+        <source>下载工具设置</source>
+        <translation>Download Tool Settings</translation>
+    </message>
+    <message>
+        <source>快捷键(&amp;K)</source>
+        <translation>Sh&amp;ortcuts</translation>
+    </message>
+    <message>
+        <source>快捷键设置</source>
+        <translation>Shortcut Settings</translation>
+    </message>
+    <message>
+        <source>热键允许	Ctrl + H</source>
+        <translation>Hotkeys Allowed	Ctrl + H</translation>
+    </message>
+    <message>
+        <source>设置(&amp;Z)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>字幕字体</source>
+        <translation>Subtitle Font</translation>
+    </message>
+    <message>
+        <source>字幕背景</source>
+        <translation>Subtitle Background</translation>
+    </message>
+    <message>
+        <source>编辑器字体</source>
+        <translation>Editor Font</translation>
+    </message>
+    <message>
+        <source>编辑器背景</source>
+        <translation>Editor Background</translation>
+    </message>
+    <message>
+        <source>缺省配色</source>
+        <translation>Default Colours</translation>
+    </message>
+    <message>
+        <source>播放列表自动跳转</source>
+        <translation>Playlist Auto Jump</translation>
+    </message>
+    <message>
+        <source>断句参数自适应</source>
+        <translation>Adaptive Split</translation>
+    </message>
+    <message>
+        <source>全局变速</source>
+        <translation>Global Speed</translation>
+    </message>
+    <message>
+        <source>使用偏好</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>用户指南	F1</source>
+        <translation>User Guide	F1</translation>
+    </message>
+    <message>
+        <source>官方网站</source>
+        <translation>Official Web Site</translation>
+    </message>
+    <message>
+        <source>关于...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>外语听力社区(合作网站)</source>
+        <translation>Listening Community (Partner Site)</translation>
+    </message>
+</context>
+<context>
+    <name>MarkList</name>
+    <message>
+        <source>断句数量超过%1句，无法再插入断点。</source>
+        <translation>More than %1 sentences: no more marks can be inserted.</translation>
+    </message>
+    <message>
+        <source>断句数量超过%1句，可能声音文件太长
+或者背景噪音参数值设得太大。</source>
+        <translation>More than %1 sentences: the sound file may be too long
+or the background noise setting too high.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaExtensions</name>
+    <message>
+        <source>所有支持的声音文件</source>
+        <translation>All supported sound files</translation>
+    </message>
+</context>
+<context>
+    <name>OkCancelButtons</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProgress</name>
+    <message>
+        <source>正在打开 %1 …</source>
+        <translation>Opening %1 …</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PortalHotkeyService</name>
+    <message>
+        <source>播放/暂停</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>下一句</source>
+        <translation>Next sentence</translation>
+    </message>
+    <message>
+        <source>上一句</source>
+        <translation>Previous sentence</translation>
+    </message>
+    <message>
+        <source>迷你显示</source>
+        <translation>Mini display</translation>
+    </message>
+    <message>
+        <source>回句首</source>
+        <translation>Back to sentence start</translation>
+    </message>
+    <message>
+        <source>插入断点</source>
+        <translation>Insert mark</translation>
+    </message>
+    <message>
+        <source>删除断点</source>
+        <translation>Delete mark</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Cannot write the settings to %1: %2</source>
+        <translation>Cannot write the settings to %1: %2</translation>
+    </message>
+    <message>
+        <source>no write access or the disk is full</source>
+        <translation>no write access or the disk is full</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+</context>
+<context>
+    <name>StatusPane</name>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>录音</source>
+        <translation>Rec</translation>
+    </message>
+    <message>
+        <source>回放</source>
+        <translation>Replay</translation>
+    </message>
+</context>
+<context>
+    <name>echoloop::display::WaveformView</name>
+    <message>
+        <source>插入断点</source>
+        <translation>Insert Mark</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>波形</source>
+        <translation>Waveform</translation>
+    </message>
+</context>
+<context>
+    <name>echoloop::playlist::CollectDialogWindow</name>
+    <message>
+        <source>收藏夹与播放列表</source>
+        <translation>Favourites and Playlist</translation>
+    </message>
+    <message>
+        <source>收藏的文件或文件夹</source>
+        <translation>Favourite files or folders</translation>
+    </message>
+    <message>
+        <source>路径</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>收藏夹</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>播放列表</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>打开收藏</source>
+        <translation>Open favourite</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Add File</translation>
+    </message>
+    <message>
+        <source>添加文件到收藏夹</source>
+        <translation>Add file to favourites</translation>
+    </message>
+    <message>
+        <source>添加当前文件</source>
+        <translation>Add Current File</translation>
+    </message>
+    <message>
+        <source>添加文件夹</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>添加文件夹到收藏夹</source>
+        <translation>Add folder to favourites</translation>
+    </message>
+    <message>
+        <source>删除文件(夹)</source>
+        <translation>Remove File (Folder)</translation>
+    </message>
+    <message>
+        <source>加入播放列表</source>
+        <translation>Add to Playlist</translation>
+    </message>
+    <message>
+        <source>替换播放列表</source>
+        <translation>Replace Playlist</translation>
+    </message>
+    <message>
+        <source>添加文件到播放列表</source>
+        <translation>Add file to playlist</translation>
+    </message>
+    <message>
+        <source>添加文件夹到播放列表</source>
+        <translation>Add folder to playlist</translation>
+    </message>
+    <message>
+        <source>删除所选</source>
+        <translation>Remove Selected</translation>
+    </message>
+    <message>
+        <source>全部清除</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>顺序播放</source>
+        <translation>Play in Order</translation>
+    </message>
+    <message>
+        <source>乱序播放</source>
+        <translation>Shuffle</translation>
+    </message>
+    <message>
+        <source>置顶</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>上移</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下移</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>置底</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>按字母排序</source>
+        <translation>Sort Alphabetically</translation>
+    </message>
+    <message>
+        <source>按数字排序</source>
+        <translation>Sort by Number</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>选择文件夹</source>
+        <translation>Choose Folder</translation>
     </message>
 </context>
 </TS>

@@ -41,11 +41,9 @@ WaveformView::WaveformView(IEditor& editor, QWidget* parent)
       m_spectrum([this] {
           QMetaObject::invokeMethod(this, &WaveformView::OnSpectrumColumns, Qt::QueuedConnection);
       }),
-      m_scrollBar(new QScrollBar(Qt::Horizontal, this)),
-      m_insertMark(new QAction(QStringLiteral("插入断点"), this)),
-      m_zoomIn(new QAction(QStringLiteral("放大"), this)),
-      m_zoomOut(new QAction(QStringLiteral("缩小"), this)) {
-    setAccessibleName(QStringLiteral("波形"));
+      m_scrollBar(new QScrollBar(Qt::Horizontal, this)), m_insertMark(new QAction(tr("插入断点"), this)),
+      m_zoomIn(new QAction(tr("放大"), this)), m_zoomOut(new QAction(tr("缩小"), this)) {
+    setAccessibleName(tr("波形"));
     setMinimumSize(160, 80);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The waveform is where the learner works: it takes the keyboard first, before the volume.

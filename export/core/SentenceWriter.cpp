@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 #include "engine/EngineError.h"
 #include "engine/encode/Mp3Writer.h"
@@ -43,7 +44,8 @@ void WriteSentenceFiles(const SentenceJob& job, const RecordingPcm& pcm, const e
         }
         const QString path = CopyPath(job.stem, copy, "mp3");
         if (!WriteWhole(path, mp3Bytes)) {
-            throw engine::EngineError("Cannot write \"" + path.toStdString() + "\".");
+            throw engine::EngineError(
+                QCoreApplication::translate("EngineError", "Cannot write %1").arg(u'"' + path + u'"'));
         }
     }
 }

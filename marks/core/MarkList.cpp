@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <QCoreApplication>
+
 #include "subtitles/core/LrcCodec.h"
 
 namespace echoloop::marks {
@@ -47,18 +49,14 @@ QVector<CLyric> LyricsFromMarks(const uint32_t* marks, int markCount,
     return lyrics;
 }
 
-namespace {
-QString OverLimit() {
-    return QStringLiteral("断句数量超过%1句，").arg(kMaxMarks);
-}
-} // namespace
-
 QString MarkListFullText() {
-    return OverLimit() + QStringLiteral("无法再插入断点。");
+    return QCoreApplication::translate("MarkList", "断句数量超过%1句，无法再插入断点。").arg(kMaxMarks);
 }
 
 QString SplitStoppedAtLimitText() {
-    return OverLimit() + QStringLiteral("可能声音文件太长\n或者背景噪音参数值设得太大。");
+    return QCoreApplication::translate("MarkList",
+                                       "断句数量超过%1句，可能声音文件太长\n或者背景噪音参数值设得太大。")
+        .arg(kMaxMarks);
 }
 
 QString MarksFileText(const QString& header, const QVector<CLyric>& lyrics) {

@@ -1,5 +1,7 @@
 #include "marks/core/MediaExtensions.h"
 
+#include <QCoreApplication>
+
 namespace echoloop::marks {
 
 QStringList MediaNamePatterns() {
@@ -11,7 +13,8 @@ QStringList MediaNamePatterns() {
 }
 
 QString MediaOpenFilter() {
-    return QStringLiteral("所有支持的声音文件|") + MediaNamePatterns().join(u';') +
+    return QCoreApplication::translate("MediaExtensions", "所有支持的声音文件") + u'|' +
+           MediaNamePatterns().join(u';') +
            QStringLiteral("|Mp3 files (*.mp3)|*.mp3|Wav files (*.wav)|*.wav|Dialogic ADPCM files "
                           "(*.vox)|*.vox|Ogg Vorbis files (*.ogg)|*.ogg|Window Media files "
                           "(*.wma)|*.wma|CD track (*.cda)|*.cda|");

@@ -1,5 +1,7 @@
 #include "shortcuts/core/MediaPlayerRules.h"
 
+#include <QCoreApplication>
+
 #include "shortcuts/core/AccelTable.h"
 
 namespace echoloop::shortcuts {
@@ -31,7 +33,9 @@ PlaybackStatus PlaybackStatusOf(int state, const QString& playPane) {
     if (state == kEnginePaused) {
         return PlaybackStatus::Paused;
     }
-    return playPane.trimmed() == QStringLiteral("播放") ? PlaybackStatus::Playing : PlaybackStatus::Stopped;
+    // The pane speaks the interface's language; the view writes it with the same translation.
+    const QString playing = QCoreApplication::translate("StatusPane", "播放");
+    return playPane.trimmed() == playing ? PlaybackStatus::Playing : PlaybackStatus::Stopped;
 }
 
 int CommandForMediaRequest(MediaRequest request, PlaybackStatus status) {

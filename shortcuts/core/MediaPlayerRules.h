@@ -12,8 +12,9 @@ enum class PlaybackStatus { Playing, Paused, Stopped };
 QString PlaybackStatusText(PlaybackStatus status);
 
 /// The status of the player: state is the playing engine's play state (PlayState: 0 playing,
-/// 1 stopped, 2 paused); playPane is the text of the play-status pane, which stays "播放" through
-/// the pauses between the plays of a repeated sentence, when the engine itself is stopped.
+/// 1 stopped, 2 paused); playPane is the text of the play-status pane, which stays "播放" (in the
+/// interface's language: the "StatusPane" translation) through the pauses between the plays of a
+/// repeated sentence, when the engine itself is stopped.
 PlaybackStatus PlaybackStatusOf(int state, const QString& playPane);
 
 enum class MediaRequest { Play, Pause, PlayPause, Stop, Next, Previous };

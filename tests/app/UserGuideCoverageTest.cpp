@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -7,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app/MenuTable.h"
+#include "app/UiTranslations.h"
 #include "shortcuts/core/AccelTable.h"
 #include "shortcuts/core/VirtualKeys.h"
+#include "tests/support/QtApp.h"
 
 namespace {
 
@@ -78,6 +81,34 @@ TEST_P(UserGuideCoverage, EveryDefaultKeyIsGivenWithItsCommand) {
         });
         EXPECT_TRUE(found) << GetParam() << ": " << commandId << " " << command.toStdString() << " "
                            << keyText.toStdString();
+    }
+}
+
+// A menu text as the English interface shows it, written as HTML: without its key and mnemonic,
+// "&&" an ampersand.
+QString EnglishMenuText(const char* source) {
+    QString text = QCoreApplication::translate("MainMenu", source).section(u'\t', 0, 0).trimmed();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
+    return text.replace(QStringLiteral("\x01"), QStringLiteral("&amp;"));
+}
+
+// The English guide calls every menu and command what the English interface calls it.
+TEST(EnglishUserGuide, NamesTheMenusAsTheEnglishInterfaceDoes) {
+    echoloop::test::EnsureQtApp();
+    const echoloop::app::UiTranslations english(*qApp, echoloop::app::InterfaceLanguage::English);
+    ASSERT_TRUE(english.HasOwnTexts());
+    const QString guide = Guide("user-guide.en.html");
+    ASSERT_FALSE(guide.isEmpty());
+    for (const auto& popup : echoloop::app::MainMenu()) {
+        const QString title = EnglishMenuText(popup.title);
+        EXPECT_NE(title, QString::fromUtf8(popup.title)) << popup.title << " is not translated";
+        EXPECT_TRUE(guide.contains(title)) << "menu " << title.toStdString();
+        for (const auto& item : popup.items) {
+            if (item.id != 0) {
+                const QString text = EnglishMenuText(item.text);
+                EXPECT_TRUE(guide.contains(text)) << item.id << " " << text.toStdString();
+            }
+        }
     }
 }
 

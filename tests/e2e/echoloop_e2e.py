@@ -49,11 +49,19 @@ class Session:
             self.env.pop('ECHOLOOP_AUDIO', None)
         for name in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
             self.env.pop(name, None)
+        self.set_locale(LANG='C.UTF-8')
         os.environ['DISPLAY'] = self.env['DISPLAY']
         self.procs.append(subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
                                            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(0.8)
         return self
+
+    def set_locale(self, **variables):
+        """The locale variables the program starts with, the others unset. The tests read the
+        Chinese texts, so they pin a C locale (the Chinese interface) unless they ask for another."""
+        for name in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LANG'):
+            self.env.pop(name, None)
+        self.env.update(variables)
 
     def start(self):
         self.app = subprocess.Popen([self.program, *self.args], env=self.env)

@@ -3,8 +3,8 @@
 #   source x-session.sh; start_x_session NAME
 #
 # Checks that Xvfb and xdotool exist, makes $work (removed at exit), starts Xvfb on the first free
-# display and exports DISPLAY, fresh XDG config, cache and state folders and the silent audio
-# device. The test keeps the program's pid in $app; it is killed at exit with the X server.
+# display and exports DISPLAY, fresh XDG config, cache and state folders, the silent audio device
+# and a C locale. The test keeps the program's pid in $app; it is killed at exit with the X server.
 
 start_x_session() {
   local name=$1 tool
@@ -22,6 +22,9 @@ start_x_session() {
   for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X$d ]] && break; sleep 0.1; done
   export DISPLAY=":$d" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" XDG_STATE_HOME="$work/state"
   export ECHOLOOP_AUDIO=null
+  # The Chinese interface the tests read, whatever the tester's own locale.
+  unset LANGUAGE LC_ALL LC_MESSAGES
+  export LANG=C.UTF-8
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
