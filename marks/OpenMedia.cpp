@@ -68,6 +68,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     }
     // A row still being typed into belongs to the file open now.
     EndRowEdit();
+    SaveDictationSheet();
     StopPlayback();
     StopRecorder();
 
@@ -105,6 +106,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     m_toldPauseTooShort = false;
     SyncMicrophone();
     m_marksPath = echoloop::marks::MarksPathFor(m_mediaPath);
+    LoadDictationSheet();
     ClearSentenceStructures();
     RefillDictationRows();
 
@@ -126,6 +128,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
             m_editor->SetVisualization(1);
         }
         RefillDictationRows();
+    }
+    if (m_dictationChecking && !DictationCheckAvailable()) {
+        EndDictationCheck(); // a recording without texts has nothing to check against
     }
     // The bar starts with the marks file's header (or nothing) until the follow timer moves on.
     ShowSubtitle(m_subtitleText);

@@ -258,6 +258,7 @@ void CRizeDUZuzerIvazidView::RestoreWindowStyle() {
 void CRizeDUZuzerIvazidView::OnDestroy() {
     // A row still being typed into counts as typed: the question below must know of it.
     EndRowEdit();
+    SaveDictationSheet();
     for (int id = ViewTimer::kFirst; id <= ViewTimer::kLast; ++id) {
         KillTimerIfRunning(id);
     }

@@ -13,7 +13,8 @@ using View = CRizeDUZuzerIvazidView;
 struct ViewCommand {
     int id;
     void (*run)(View& view);
-    bool (*checked)(const View& view); // null: the item has no check mark
+    bool (*checked)(const View& view);           // null: the item has no check mark
+    bool (*enabled)(const View& view) = nullptr; // null: always offered
 };
 
 // The display types of the view's two display commands.
@@ -66,6 +67,12 @@ const ViewCommand kViewCommands[] = {
      [](const View& v) { return v.m_subtitleBar != 0; }},
     {Cmd::Dictation, [](View& v) { v.ToggleDictation(true, true, true); },
      [](const View& v) { return v.m_dictationMode != 0; }},
+    {Cmd::DictationCheck, [](View& v) { v.OnDictationCheckToggle(); },
+     [](const View& v) { return v.m_dictationChecking != 0; },
+     [](const View& v) { return v.m_dictationChecking != 0 || v.DictationCheckAvailable(); }},
+    {Cmd::ReplayMistakes, [](View& v) { v.OnReplayMistakes(); },
+     [](const View& v) { return !v.m_replayList.isEmpty(); },
+     [](const View& v) { return v.m_dictationChecking != 0; }},
     {Cmd::SubtitleFont, [](View& v) { v.OnSubtitleFont(); }, nullptr},
     {Cmd::EditorFont, [](View& v) { v.OnEditorFont(); }, nullptr},
     {Cmd::SubtitleBackground, [](View& v) { v.OnSubtitleBackground(); }, nullptr},
@@ -116,7 +123,7 @@ bool CRizeDUZuzerIvazidView::OnUpdateCommand(int id, CommandUi& ui) {
     if (!command) {
         return false;
     }
-    ui.enabled = true;
+    ui.enabled = !command->enabled || command->enabled(*this);
     ui.checked = command->checked && command->checked(*this);
     return true;
 }
