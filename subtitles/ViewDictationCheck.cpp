@@ -43,6 +43,9 @@ bool CRizeDUZuzerIvazidView::DictationCheckAvailable() const {
 
 void CRizeDUZuzerIvazidView::OnDictationCheckToggle() {
     if (!m_dictationChecking && !DictationCheckAvailable()) {
+        if (m_dictationCheck && m_services.frame) {
+            m_services.frame->ShowStatusMessage(Tr("检查听写要对照句子的文本：这段录音的句子还没有文本。"));
+        }
         return;
     }
     // The row being typed into keeps its text where it belongs before the rows change meaning.
@@ -140,6 +143,10 @@ void CRizeDUZuzerIvazidView::ShowDictationChecks() {
 
 void CRizeDUZuzerIvazidView::OnReplayMistakes() {
     if (!m_dictationChecking || !m_fileLoaded) {
+        if (m_dictationCheck && m_services.frame) {
+            m_services.frame->ShowStatusMessage(
+                Tr("先用“检查听写”(Ctrl+J) 写下并检查听到的句子，再重放错句。"));
+        }
         return;
     }
     if (!m_replayList.isEmpty()) {
@@ -188,6 +195,7 @@ void CRizeDUZuzerIvazidView::OnDictationContextMenu(const QPoint& global) {
     if (!m_dictationCheck) {
         return; // switched off in the preferences: not offered
     }
+    // Unlike the main menu, the list's own menu offers only what can be done now.
     QMenu menu(this);
     QAction* check = menu.addAction(Tr("检查听写\tCtrl+J"));
     check->setCheckable(true);

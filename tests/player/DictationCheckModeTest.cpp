@@ -63,7 +63,11 @@ TEST_F(DictationCheckFixture, TypedLinesAreKeptApartCheckedAndScored) {
     OpenLesson();
     auto& v = *h.view;
     ASSERT_TRUE(Offered(Cmd::DictationCheck));
-    EXPECT_FALSE(Offered(Cmd::ReplayMistakes));
+    // Nothing checked yet: nothing to replay, and the learner is told how to begin.
+    v.OnCommand(Cmd::ReplayMistakes);
+    EXPECT_TRUE(v.m_replayList.isEmpty());
+    ASSERT_FALSE(h.frame.statusMessages.isEmpty());
+    EXPECT_TRUE(h.frame.statusMessages.back().contains("Ctrl+J"));
     v.OnCommand(Cmd::DictationCheck);
     ASSERT_EQ(v.m_dictationChecking, 1);
     ASSERT_NE(List(), nullptr);
@@ -181,6 +185,7 @@ TEST_F(DictationCheckFixture, NotOfferedWhenSwitchedOffOrWithoutTexts) {
     auto& v = *h.view;
     v.m_dictationCheck = false;
     EXPECT_FALSE(Offered(Cmd::DictationCheck));
+    EXPECT_FALSE(Offered(Cmd::ReplayMistakes));
     v.OnCommand(Cmd::DictationCheck);
     EXPECT_EQ(v.m_dictationChecking, 0);
 
@@ -189,7 +194,10 @@ TEST_F(DictationCheckFixture, NotOfferedWhenSwitchedOffOrWithoutTexts) {
     const QString bare = h.MakeWav("bare.wav", 10);
     ASSERT_TRUE(WriteBytes(h.Path("bare.lrc"), "[00:00.000]...\r\n[00:05.000]\r\n"));
     ASSERT_TRUE(h.Open(bare));
-    EXPECT_FALSE(Offered(Cmd::DictationCheck));
+    EXPECT_FALSE(v.DictationCheckAvailable());
+    v.OnCommand(Cmd::DictationCheck);
+    EXPECT_EQ(v.m_dictationChecking, 0);
+    EXPECT_TRUE(h.frame.statusMessages.back().contains(QString::fromUtf8("没有文本")));
 
     // Opening such a recording while checking leaves the checking mode.
     ASSERT_TRUE(h.Open(path));
