@@ -59,6 +59,7 @@ CDictationList::RowCheck DictationRowCheck(const DictationCheck& check) {
             break;
         case TokenMark::Wrong:
             piece = Span(token.typed, kMistakeColour, "line-through") +
+                    (NeedsSpaceBetween(token.typed, token.shown) ? QStringLiteral(" ") : QString()) +
                     Span(token.shown, kRightColour, "underline");
             wrong << Tr("%1 应为 %2").arg(token.typed, token.shown);
             break;
