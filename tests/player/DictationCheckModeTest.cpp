@@ -171,6 +171,23 @@ TEST_F(DictationCheckFixture, ReplayingTheMistakesWalksOnlyTheWrongSentences) {
     EXPECT_EQ(v.m_sentence, 3);
 }
 
+TEST_F(DictationCheckFixture, ClosingTheListEndsTheCheckAndItsReplay) {
+    OpenLesson("on a mat\n");
+    auto& v = *h.view;
+    v.OnCommand(Cmd::DictationCheck);
+    v.OnCommand(Cmd::ReplayMistakes);
+    ASSERT_EQ(v.m_replayList, QVector<int>{1});
+    v.OnCommand(Cmd::Dictation);
+    EXPECT_EQ(v.m_dictationMode, 0);
+    EXPECT_EQ(v.m_dictationChecking, 0);
+    EXPECT_TRUE(v.m_replayList.isEmpty());
+    EXPECT_EQ(h.frame.dictationScore, "");
+    // Shown again, the list holds the texts.
+    v.OnCommand(Cmd::Dictation);
+    EXPECT_FALSE(List()->CheckMode());
+    EXPECT_EQ(Rows()[0], "The cat sat.");
+}
+
 TEST_F(DictationCheckFixture, NothingToReplayWhenEveryCheckedSentenceIsRight) {
     OpenLesson("the cat sat\n");
     h.view->OnCommand(Cmd::DictationCheck);
