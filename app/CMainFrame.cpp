@@ -157,6 +157,11 @@ void CMainFrame::BuildMenu() {
             QAction* action = EnsureAction(item.id, QCoreApplication::translate("MainMenu", item.text));
             action->setCheckable(item.checkable);
             action->setChecked(item.checkable);
+            if (item.fixedKey) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(item.fixedKey)));
+                action->setShortcutContext(Qt::WindowShortcut);
+                addAction(action);
+            }
             menu->addAction(action);
         }
         connect(menu, &QMenu::aboutToShow, this, [this] { UpdateActions(); });
@@ -245,6 +250,11 @@ void CMainFrame::BuildStatusBar() {
     m_place->setAccessibleName(tr("位置"));
     m_place->hide();
     bar->addPermanentWidget(m_place);
+    m_dictationScore = new QLabel(bar);
+    m_dictationScore->setObjectName(QStringLiteral("dictationScore"));
+    m_dictationScore->setAccessibleName(tr("听写得分"));
+    m_dictationScore->hide();
+    bar->addPermanentWidget(m_dictationScore);
     m_microphone = new QLabel(QStringLiteral("● ") + tr("麦克风已打开"), bar);
     m_microphone->setObjectName(QStringLiteral("microphone"));
     m_microphone->setAccessibleName(tr("麦克风已打开"));
@@ -262,6 +272,12 @@ void CMainFrame::ShowPlace(const QString& text) {
     m_place->setText(text);
     m_place->setAccessibleDescription(text);
     m_place->setVisible(!text.isEmpty());
+}
+
+void CMainFrame::ShowDictationScore(const QString& text) {
+    m_dictationScore->setText(text);
+    m_dictationScore->setAccessibleDescription(text);
+    m_dictationScore->setVisible(!text.isEmpty());
 }
 
 void CMainFrame::ShowStatusMessage(const QString& text) {

@@ -90,6 +90,7 @@ public:
     void ShowMicrophoneOpen(bool open) override;
     void ShowStatusMessage(const QString& text) override;
     void ShowPlace(const QString& text) override;
+    void ShowDictationScore(const QString& text) override;
 
     // The display-mode state, read by the view and the tests.
     bool m_hotKeysEnabled = false;
@@ -192,8 +193,9 @@ private:
     bool m_toolBarWanted = true;
     QWidget* m_miniWindow = nullptr;
     std::array<echoloop::app::PaneLabel*, echoloop::player::StatusPane::kCount> m_panes{};
-    QLabel* m_place = nullptr;      // the learner's sentence and play, always in sight
-    QLabel* m_microphone = nullptr; // shown while follow-read keeps the microphone open
+    QLabel* m_place = nullptr;          // the learner's sentence and play, always in sight
+    QLabel* m_dictationScore = nullptr; // the lesson's score while a dictation is checked
+    QLabel* m_microphone = nullptr;     // shown while follow-read keeps the microphone open
     QSystemTrayIcon* m_trayIcon = nullptr;
     QIcon m_iconShown;
     QIcon m_iconHidden;

@@ -13,6 +13,9 @@ struct MenuItem {
     int id = 0; // 0: a separator
     const char* text = "";
     bool checkable = false;
+    /// A key of its own for a command outside the shortcut table, as QKeySequence reads it; null:
+    /// none.
+    const char* fixedKey = nullptr;
 };
 
 struct MenuPopup {

@@ -54,6 +54,9 @@ void ViewBridge::ApplyPreferences(const Preferences& values) {
     m_view.m_resumeWhereLeft = values.resumeWhereLeft;
     m_view.m_transcriptImport = values.transcriptImport;
     m_view.m_dictationCheck = values.dictationCheck;
+    if (!values.dictationCheck) {
+        m_view.EndDictationCheck();
+    }
     m_view.m_showPlace = values.showPlace;
     // Opening the favourites at start is read at the next start.
 }

@@ -70,6 +70,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     EndRowEdit();
     // Where the learner leaves the open recording, read before anything stops or moves.
     RememberPlace();
+    SaveDictationSheet();
     StopPlayback();
     StopRecorder();
 
@@ -107,6 +108,7 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     m_toldPauseTooShort = false;
     SyncMicrophone();
     m_marksPath = echoloop::marks::MarksPathFor(m_mediaPath);
+    LoadDictationSheet();
     ClearSentenceStructures();
     RefillDictationRows();
 
@@ -128,6 +130,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
             m_editor->SetVisualization(1);
         }
         RefillDictationRows();
+    }
+    if (m_dictationChecking && !DictationCheckAvailable()) {
+        EndDictationCheck(); // a recording without texts has nothing to check against
     }
     // The bar starts with the marks file's header (or nothing) until the follow timer moves on.
     ShowSubtitle(m_subtitleText);

@@ -261,6 +261,7 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
     EndRowEdit();
     // The place is read while the recording is still open and the cursor where the learner left it.
     RememberPlace();
+    SaveDictationSheet();
     for (int id = ViewTimer::kFirst; id <= ViewTimer::kLast; ++id) {
         KillTimerIfRunning(id);
     }

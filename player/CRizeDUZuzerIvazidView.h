@@ -22,6 +22,8 @@
 #include "playlist/CCollectDlg.h"
 #include "resume/core/FileIdentity.h"
 #include "subtitles/core/CLyric.h"
+#include "subtitles/core/DictationCheck.h"
+#include "subtitles/core/DictationSheet.h"
 #include "subtitles/core/StyleBlobs.h"
 
 class QProgressBar;
@@ -185,6 +187,30 @@ public:
     void OnRowHot(int row);
     void OnRowActivated(int row);
 
+    // --- checking a dictation ---
+    /// Whether checking can begin: offered in the preferences, and some sentence has a text.
+    bool DictationCheckAvailable() const;
+    /// The checking mode on or off: the list then shows and keeps what the learner typed, apart
+    /// from the sentences' texts, and shows each row's check.
+    void OnDictationCheckToggle();
+    /// Leaves the checking mode, if on.
+    void EndDictationCheck();
+    /// Repeat mode through the checked sentences with mistakes only; again: through all of them.
+    void OnReplayMistakes();
+    /// The typed lines of the recording being opened (beside m_marksPath).
+    void LoadDictationSheet();
+    /// Writes the typed lines if they changed; a failure is told in the status bar.
+    void SaveDictationSheet();
+    /// Every row's check and the lesson's score, shown.
+    void ShowDictationChecks();
+    /// The check of sentence (from 1); not scored while nothing is typed or it has no text.
+    echoloop::subtitles::DictationCheck CheckOfSentence(int sentence) const;
+    /// The checked sentences with at least one mistake, ascending.
+    QVector<int> SentencesWithMistakes() const;
+    void OnDictationContextMenu(const QPoint& global);
+    /// A row's edit ended while checking: the typed line is kept and checked.
+    void OnDictationTyped(int row, const QString& text, bool changed);
+
     // --- fonts, colours and the favourite saying ---
     void OnSubtitleFont();
     void OnEditorFont();
@@ -314,6 +340,11 @@ public:
     int m_dictationMode = 0;
     int m_subtitleBar = 0;
     QString m_saying;
+    // checking a dictation
+    int m_dictationChecking = 0;                          // the list shows what the learner typed
+    echoloop::subtitles::DictationSheet m_dictationSheet; // ... kept here, one line per sentence
+    QVector<int> m_replayList;   // while set, repeat mode steps through these sentences only
+    int m_barHiddenForCheck = 0; // the bar would show the answers: it comes back after checking
 
     // favourites and playlist: the dialog object carries the playlist for the view's whole life
     CCollectDlg m_collectDlg{this};

@@ -23,6 +23,8 @@ public:
     virtual void ShowMicrophoneOpen(bool open) = 0;
     /// The learner's place (sentence, count, play) beside the status panes; empty hides it.
     virtual void ShowPlace(const QString& text) = 0;
+    /// The lesson's dictation score beside the status panes; empty hides it.
+    virtual void ShowDictationScore(const QString& text) = 0;
     /// A passing notice in the status bar, for what the learner should know but need not answer.
     virtual void ShowStatusMessage(const QString& text) = 0;
 };

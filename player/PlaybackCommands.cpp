@@ -8,6 +8,7 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/core/RepeatMath.h"
+#include "player/core/SentenceWalk.h"
 #include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
 #include "settings/ISettingsStore.h"
@@ -110,10 +111,7 @@ void CRizeDUZuzerIvazidView::StepSentence(bool backward) {
     m_speedPlayState = PlayState::Stopped;
 
     if (m_repeatMode) {
-        m_sentence += backward ? -1 : 1;
-        if (m_sentence < 1 || m_sentence >= m_markCount) {
-            m_sentence = 1;
-        }
+        m_sentence = echoloop::player::NextSentenceInWalk(m_sentence, backward, m_markCount, m_replayList);
         if (m_markCount > 0 && m_sentence - 1 < m_regionIds.size()) {
             m_selection->SelectRegion(m_regionIds[m_sentence - 1]);
         }
@@ -173,6 +171,7 @@ void CRizeDUZuzerIvazidView::OnBackToSentenceStart() {
 
 void CRizeDUZuzerIvazidView::OnRepeatToggle() {
     m_repeatMode = !m_repeatMode;
+    m_replayList.clear(); // replaying the mistakes is a way of repeating: it ends with it
     StopRecorder();
     m_speedPlayer->Stop();
     m_speedPlayState = PlayState::Stopped;

@@ -13,7 +13,8 @@ using View = CRizeDUZuzerIvazidView;
 struct ViewCommand {
     int id;
     void (*run)(View& view);
-    bool (*checked)(const View& view); // null: the item has no check mark
+    bool (*checked)(const View& view);           // null: the item has no check mark
+    bool (*enabled)(const View& view) = nullptr; // null: always offered
 };
 
 // The display types of the view's two display commands.
@@ -66,13 +67,20 @@ const ViewCommand kViewCommands[] = {
      [](const View& v) { return v.m_subtitleBar != 0; }},
     {Cmd::Dictation, [](View& v) { v.ToggleDictation(true, true, true); },
      [](const View& v) { return v.m_dictationMode != 0; }},
+    {Cmd::DictationCheck, [](View& v) { v.OnDictationCheckToggle(); },
+     [](const View& v) { return v.m_dictationChecking != 0; },
+     [](const View& v) { return v.m_dictationCheck; }},
+    {Cmd::ReplayMistakes, [](View& v) { v.OnReplayMistakes(); },
+     [](const View& v) { return !v.m_replayList.isEmpty(); },
+     [](const View& v) { return v.m_dictationCheck; }},
     {Cmd::SubtitleFont, [](View& v) { v.OnSubtitleFont(); }, nullptr},
     {Cmd::EditorFont, [](View& v) { v.OnEditorFont(); }, nullptr},
     {Cmd::SubtitleBackground, [](View& v) { v.OnSubtitleBackground(); }, nullptr},
     {Cmd::EditorBackground, [](View& v) { v.OnEditorBackground(); }, nullptr},
     {Cmd::DefaultColours, [](View& v) { v.OnDefaultColours(); }, nullptr},
     {Cmd::FavouriteSaying, [](View& v) { v.OnFavouriteSaying(); }, nullptr},
-    {Cmd::ImportTranscript, [](View& v) { v.OnImportTranscript(); }, nullptr},
+    {Cmd::ImportTranscript, [](View& v) { v.OnImportTranscript(); }, nullptr,
+     [](const View& v) { return v.m_transcriptImport; }},
     {Cmd::PlaylistAutoJump, [](View& v) { TogglePreference(v, v.m_autoJump, Keys::PrefAutoJump); },
      [](const View& v) { return v.m_autoJump != 0; }},
     {Cmd::AdaptiveSplit, [](View& v) { TogglePreference(v, v.m_autoAdapt, Keys::PrefAutoAdapt); },
@@ -117,8 +125,7 @@ bool CRizeDUZuzerIvazidView::OnUpdateCommand(int id, CommandUi& ui) {
     if (!command) {
         return false;
     }
-    // A learner extra switched off in the preferences is greyed.
-    ui.enabled = id != Cmd::ImportTranscript || m_transcriptImport;
+    ui.enabled = !command->enabled || command->enabled(*this);
     ui.checked = command->checked && command->checked(*this);
     return true;
 }

@@ -55,6 +55,12 @@ CDictationList::CDictationList(Handlers handlers, QWidget* parent)
             m_handlers.rowHot(index.row());
         }
     });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (m_handlers.contextMenu) {
+            m_handlers.contextMenu(viewport()->mapToGlobal(point));
+        }
+    });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && m_handlers.rowActivated) {
             m_handlers.rowActivated(index.row());
@@ -63,21 +69,59 @@ CDictationList::CDictationList(Handlers handlers, QWidget* parent)
 }
 
 void CDictationList::SetRows(const QString& header, const QVector<CLyric>& lines) {
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const CLyric& line : lines) {
+        texts.append(line.m_text);
+    }
+    SetRows(header, texts);
+}
+
+void CDictationList::SetRows(const QString& header, const QStringList& texts) {
     EndEdit();
     QList<QTreeWidgetItem*> rows;
-    rows.reserve(lines.size() + 1);
-    const auto makeRow = [](const QString& text) {
+    rows.reserve(texts.size() + 1);
+    const auto makeRow = [](const QString& text, bool editable) {
         auto* row = new QTreeWidgetItem(QStringList{text});
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                      (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
         return row;
     };
-    rows.append(makeRow(header));
-    for (const CLyric& line : lines) {
-        rows.append(makeRow(line.m_text));
+    // While checking, the header is only a heading: nothing typed there would be kept.
+    rows.append(makeRow(header, !CheckMode()));
+    for (const QString& text : texts) {
+        rows.append(makeRow(text, true));
     }
     clear();
     addTopLevelItems(rows);
     resizeColumnToContents(0);
+}
+
+void CDictationList::SetCheckMode(bool on) {
+    EndEdit();
+    m_delegate->SetCheckLines(on);
+    // The rows change height: the view must measure them again.
+    setUniformRowHeights(false);
+    setUniformRowHeights(true);
+}
+
+bool CDictationList::CheckMode() const {
+    return m_delegate->CheckLines();
+}
+
+void CDictationList::SetRowCheck(int row, const RowCheck& check) {
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item) {
+        return;
+    }
+    item->setData(0, RowEditDelegate::kMarkupRole, check.markup);
+    item->setData(0, Qt::AccessibleDescriptionRole, check.spoken);
+    item->setToolTip(0, check.spoken);
+}
+
+QString CDictationList::RowCheckSpoken(int row) const {
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->data(0, Qt::AccessibleDescriptionRole).toString() : QString();
 }
 
 QString CDictationList::RowText(int row) const {

@@ -24,7 +24,14 @@ public:
         std::function<void()> editEnded; // after every edit, kept or cancelled
         std::function<void(int row)> rowHot;
         std::function<void(int row)> rowActivated;
-        std::function<void()> stepBack; // Backspace at the start of a row
+        std::function<void()> stepBack;                        // Backspace at the start of a row
+        std::function<void(const QPoint& global)> contextMenu; // the menu asked for at a point
+    };
+
+    /// A row's check while a dictation is checked.
+    struct RowCheck {
+        QString markup; // rich text: the score and the sentence with its mistakes marked
+        QString spoken; // the same in words, for screen readers and the tooltip
     };
 
     explicit CDictationList(Handlers handlers, QWidget* parent = nullptr);
@@ -32,7 +39,19 @@ public:
     /// Row 0 := header, row i + 1 := the text of line i. Any open edit is ended first, its text
     /// kept. GUI thread.
     void SetRows(const QString& header, const QVector<CLyric>& lines);
+    /// The same with the rows' own texts (what the learner typed while checking).
+    void SetRows(const QString& header, const QStringList& texts);
     int RowCount() const { return topLevelItemCount(); }
+    /// Two-line rows with each row's check under its text, and a header row that is not edited.
+    /// Refill the rows afterwards.
+    void SetCheckMode(bool on);
+    bool CheckMode() const;
+    /// Shows check under row's text; an empty check clears it.
+    void SetRowCheck(int row, const RowCheck& check);
+    /// Widens the column to the widest row, checks included.
+    void FitColumn() { resizeColumnToContents(0); }
+    /// The check shown on row, in words.
+    QString RowCheckSpoken(int row) const;
     QString RowText(int row) const;
 
     /// Focuses the list and opens row's editor with the caret at the end or at the start of its

@@ -8,7 +8,8 @@
 #include "subtitles/CBackEdit.h"
 
 // Makes a dictation row's in-place editor a CBackEdit and tells the list when an edit begins and
-// when its text is kept.
+// when its text is kept. While a dictation is being checked, a row is two lines: what the learner
+// typed (where the editor opens), and under it the check, drawn from the row's markup.
 class RowEditDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -25,6 +26,17 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+
+    /// Rows of two lines, the second one the check (kMarkupRole), from now on.
+    void SetCheckLines(bool on) { m_checkLines = on; }
+    bool CheckLines() const { return m_checkLines; }
+    /// The item role holding a row's check as rich text.
+    static constexpr int kMarkupRole = Qt::UserRole + 1;
 
     /// The editor open now, if any.
     CBackEdit* Editor() const { return m_editor; }
@@ -36,4 +48,5 @@ private:
     Handlers m_handlers;
     mutable QPointer<CBackEdit> m_editor;
     mutable int m_row = -1;
+    bool m_checkLines = false;
 };

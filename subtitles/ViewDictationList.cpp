@@ -28,6 +28,7 @@ void CRizeDUZuzerIvazidView::CreateDictationList() {
     handlers.rowHot = [this](int row) { OnRowHot(row); };
     handlers.rowActivated = [this](int row) { OnRowActivated(row); };
     handlers.stepBack = [this] { StepSentence(true); };
+    handlers.contextMenu = [this](const QPoint& global) { OnDictationContextMenu(global); };
     m_lyricList = new CDictationList(handlers, this);
     ApplyListStyle();
 }
@@ -39,9 +40,21 @@ void CRizeDUZuzerIvazidView::ApplyListStyle() {
 }
 
 void CRizeDUZuzerIvazidView::RefillDictationRows() {
-    if (m_lyricList) {
-        m_lyricList->SetRows(m_lyricHeader, m_lyrics);
+    if (!m_lyricList) {
+        return;
     }
+    if (!m_dictationChecking) {
+        m_lyricList->SetRows(m_lyricHeader, m_lyrics);
+        return;
+    }
+    // While checking, a row holds what the learner typed for its sentence, never the answer.
+    QStringList typed;
+    typed.reserve(m_lyrics.size());
+    for (int sentence = 1; sentence <= m_lyrics.size(); ++sentence) {
+        typed.append(m_dictationSheet.Line(sentence));
+    }
+    m_lyricList->SetRows(m_lyricHeader, typed);
+    ShowDictationChecks();
 }
 
 void CRizeDUZuzerIvazidView::EndRowEdit() {
@@ -67,6 +80,10 @@ void CRizeDUZuzerIvazidView::OnRowEditBegun(int row) {
 }
 
 void CRizeDUZuzerIvazidView::OnRowEdited(int row, const QString& text, bool changed) {
+    if (m_dictationChecking) {
+        OnDictationTyped(row, text, changed);
+        return;
+    }
     // Row 0 shows the header, which is kept nowhere; any other row is its sentence's text.
     if (row > 0 && row - 1 < m_lyrics.size()) {
         m_lyrics[row - 1].m_text = text;

@@ -57,6 +57,7 @@ void CRizeDUZuzerIvazidView::ToggleDictation(bool maximise, bool bar, bool repea
     // The main window, when the view sits in one (a view on its own is its own window).
     QWidget* mainWindow = window() != this ? window() : nullptr;
     if (!m_dictationMode) {
+        EndDictationCheck(); // checking is a way of using the list: it ends with it
         EndRowEdit();
         if (!split && mainWindow) {
             mainWindow->showNormal();

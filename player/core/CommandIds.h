@@ -65,7 +65,10 @@ inline constexpr int PlaylistAutoJump = 32966;
 inline constexpr int AdaptiveSplit = 32967;
 inline constexpr int GlobalSpeed = 32969;
 inline constexpr int PartnerSite = 32973;
+// The learner extras' commands.
 inline constexpr int ImportTranscript = 32985;
+inline constexpr int DictationCheck = 33010; // checking mode of the dictation list
+inline constexpr int ReplayMistakes = 33011; // repeat only the checked sentences with mistakes
 
 // The window framework's own commands.
 inline constexpr int RecentFileFirst = 57616; // the recent-file list: RecentFileFirst + 0 ... 3

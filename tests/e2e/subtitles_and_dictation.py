@@ -83,5 +83,26 @@ with Session(program, settings={'PREFERENCE': {'WINSTYLE': WINSTYLE_BAR}}) as s:
         saved = lrc.read()
     assert b'[00:02.000]the second sentence, as heard\r\n' in saved, saved
     assert b'[00:04.000]the third one\r\n' in saved, saved
+
+    # 检查听写 (Ctrl+J): the rows hold what is typed, apart from the texts, and are checked.
+    s.keys('ctrl+j', wait=1.0)
+    s.wait_for(lambda: 'the third one' not in rows(s), what='the rows kept apart: %r' % rows(s))
+    s.type('The second sentence as herd')
+    s.keys('Return')
+    s.wait_for(lambda: (s.text('听写得分') or '').startswith('听写得分 80%'),
+               what='the lesson score: %r' % s.text('听写得分'))
+    checked = s.find_where(lambda acc: '写错：herd 应为 heard' in (acc.description or ''))
+    assert checked is not None, 'no row tells its mistake: %r' % rows(s)
+    with open(s.path('lesson.dictation.txt'), 'rb') as typed:
+        assert typed.read() == b'\nThe second sentence as herd\n\n\n'
+    with open(s.path('lesson.lrc'), 'rb') as lrc:
+        assert lrc.read() == saved, 'the check wrote into the marks file'
+    # 重放错句 (Ctrl+E): repeat mode goes to the one sentence with a mistake.
+    s.keys('ctrl+e', 'bracketright', wait=1.0)
+    s.wait_for(lambda: s.description('播放器') == '第 2 句，共 4 句',
+               what='the walk of one mistake: %r' % s.description('播放器'))
+    s.keys('ctrl+e', 'bracketright', wait=1.0)
+    s.wait_for(lambda: s.description('播放器') == '第 3 句，共 4 句',
+               what='all sentences again: %r' % s.description('播放器'))
     assert s.close() == 0, 'the program did not exit cleanly'
 print('subtitles_and_dictation: 1 passed, 0 failed')

@@ -82,10 +82,12 @@ public:
     void ShowMicrophoneOpen(bool open) override { microphoneShown = open; }
     void ShowStatusMessage(const QString& text) override { statusMessages.append(text); }
     void ShowPlace(const QString& text) override { place = text; }
+    void ShowDictationScore(const QString& text) override { dictationScore = text; }
 
     QString panes[5];
     bool microphoneShown = false;
     QString place;
+    QString dictationScore;
     QStringList statusMessages;
     QString title;
     QStringList recent;

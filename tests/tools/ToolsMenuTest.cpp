@@ -57,6 +57,9 @@ protected:
     QStringList m_started;
 };
 
+// The dictation commands above the tools.
+const QStringList kDictationItems{"听写", "导入文稿...", "检查听写\tCtrl + J", "重放错句\tCtrl + E"};
+
 QString Row(const QTreeWidget* list, int row) {
     const QTreeWidgetItem* item = list->topLevelItem(row);
     return item ? item->text(0) + "|" + item->text(1) : QString();
@@ -65,7 +68,7 @@ QString Row(const QTreeWidget* list, int row) {
 
 TEST_F(ToolsFixture, WithNoToolsSavedTheMenuHasNoItemsAndTheDialogStartsEmpty) {
     Make();
-    EXPECT_EQ(PopupTexts(), (QStringList{"听写", "导入文稿...", "-", "-", "工具管理"}));
+    EXPECT_EQ(PopupTexts(), (kDictationItems + QStringList{"-", "-", "工具管理"}));
     EXPECT_TRUE(m_frame->CommandState(Cmd::ManageTools).enabled);
     m_prompts.onDialog = [](QWidget& widget) {
         EXPECT_EQ(dynamic_cast<CToolMangement&>(widget).List()->topLevelItemCount(), 0);
@@ -85,7 +88,7 @@ TEST_F(ToolsFixture, StoredToolsSitBetweenTheSeparatorsAndOpenEachTheirWay) {
     StoreTools(4, {"练习*" + program, "词典*https://dict.example.org/?q=a&b", "单词*" + document, "&坏*"});
     Make();
     EXPECT_EQ(PopupTexts(),
-              (QStringList{"听写", "导入文稿...", "-", "练习", "词典", "单词", "&&坏", "-", "工具管理"}));
+              (kDictationItems + QStringList{"-", "练习", "词典", "单词", "&&坏", "-", "工具管理"}));
 
     EXPECT_TRUE(m_frame->RunCommand(31000));
     EXPECT_EQ(m_started, QStringList{program});
@@ -111,7 +114,7 @@ TEST_F(ToolsFixture, AStoredCountAboveEightBuildsNothingAtStartAndTheDialogMends
     }
     StoreTools(9, entries);
     Make();
-    EXPECT_EQ(PopupTexts().size(), 5);
+    EXPECT_EQ(PopupTexts(), (kDictationItems + QStringList{"-", "-", "工具管理"})); // no tools built
     m_prompts.dialogAnswer = true;
     m_prompts.onDialog = [](QWidget& widget) {
         EXPECT_EQ(dynamic_cast<CToolMangement&>(widget).List()->topLevelItemCount(), 8);
@@ -180,7 +183,7 @@ TEST_F(ToolsFixture, TheDialogAddsModifiesMovesAndDeletesAndOkStoresTheRows) {
     // Entries beyond the count stay in the store and are ignored.
     EXPECT_EQ(s.ReadString("TOOLMENU", "T3"), "d*/opt/d");
     EXPECT_EQ(s.ReadString("TOOLMENU", "T4"), "e*/opt/e");
-    EXPECT_EQ(PopupTexts(), (QStringList{"听写", "导入文稿...", "-", "听力", "a", "c", "-", "工具管理"}));
+    EXPECT_EQ(PopupTexts(), (kDictationItems + QStringList{"-", "听力", "a", "c", "-", "工具管理"}));
 }
 
 TEST_F(ToolsFixture, ANinthToolIsRefused) {
