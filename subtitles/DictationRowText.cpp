@@ -12,10 +12,6 @@ namespace {
 const char* const kMistakeColour = "#ff6b6b";
 const char* const kRightColour = "#5fd35f";
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DictationCheck", text);
-}
-
 QString Span(const QString& text, const char* colour, const char* decoration) {
     return QStringLiteral("<span style=\"color:%1; text-decoration:%2\">%3</span>")
         .arg(QLatin1String(colour), QLatin1String(decoration), text.toHtmlEscaped());
@@ -61,7 +57,8 @@ CDictationList::RowCheck DictationRowCheck(const DictationCheck& check) {
             piece = Span(token.typed, kMistakeColour, "line-through") +
                     (NeedsSpaceBetween(token.typed, token.shown) ? QStringLiteral(" ") : QString()) +
                     Span(token.shown, kRightColour, "underline");
-            wrong << Tr("%1 应为 %2").arg(token.typed, token.shown);
+            wrong
+                << QCoreApplication::translate("DictationCheck", "%1 应为 %2").arg(token.typed, token.shown);
             break;
         }
         if (!words.isEmpty() && NeedsSpaceBetween(previous, token.shown)) {
@@ -75,32 +72,36 @@ CDictationList::RowCheck DictationRowCheck(const DictationCheck& check) {
         extras += QStringLiteral(" ") + Span(extra, kMistakeColour, "line-through");
     }
     const int percent = check.Percent();
-    const QString score = percent == 100 ? Tr("✔ 100%") : Tr("%1%").arg(percent);
+    const QString score = percent == 100 ? QCoreApplication::translate("DictationCheck", "✔ 100%")
+                                         : QCoreApplication::translate("DictationCheck", "%1%").arg(percent);
     row.markup =
         QStringLiteral("<b>%1</b>&nbsp;&nbsp;%2%3").arg(score.toHtmlEscaped(), words.join(QString()), extras);
 
-    QStringList spoken{Tr("得分 %1%").arg(percent)};
+    QStringList spoken{QCoreApplication::translate("DictationCheck", "得分 %1%").arg(percent)};
     if (!missed.isEmpty()) {
-        spoken << Tr("漏写：%1").arg(missed.join(Tr("、")));
+        spoken << QCoreApplication::translate("DictationCheck", "漏写：%1")
+                      .arg(missed.join(QCoreApplication::translate("DictationCheck", "、")));
     }
     if (!wrong.isEmpty()) {
-        spoken << Tr("写错：%1").arg(wrong.join(Tr("、")));
+        spoken << QCoreApplication::translate("DictationCheck", "写错：%1")
+                      .arg(wrong.join(QCoreApplication::translate("DictationCheck", "、")));
     }
     if (!check.extra.isEmpty()) {
-        spoken << Tr("多写：%1").arg(check.extra.join(Tr("、")));
+        spoken << QCoreApplication::translate("DictationCheck", "多写：%1")
+                      .arg(check.extra.join(QCoreApplication::translate("DictationCheck", "、")));
     }
     if (check.Mistakes() == 0) {
-        spoken << Tr("全对");
+        spoken << QCoreApplication::translate("DictationCheck", "全对");
     }
-    row.spoken = spoken.join(Tr("；"));
+    row.spoken = spoken.join(QCoreApplication::translate("DictationCheck", "；"));
     return row;
 }
 
 QString LessonScoreText(const echoloop::subtitles::LessonScore& score) {
     if (score.checked == 0) {
-        return Tr("听写检查：还没有检查过的句子");
+        return QCoreApplication::translate("DictationCheck", "听写检查：还没有检查过的句子");
     }
-    return Tr("听写得分 %1%（已检查 %2 句，其中 %3 句有错）")
+    return QCoreApplication::translate("DictationCheck", "听写得分 %1%（已检查 %2 句，其中 %3 句有错）")
         .arg(score.Percent())
         .arg(score.checked)
         .arg(score.withMistakes);

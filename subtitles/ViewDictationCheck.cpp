@@ -20,16 +20,12 @@ using echoloop::subtitles::DictationTokens;
 using echoloop::subtitles::LessonScore;
 
 namespace {
-QString Tr(const char* text) {
-    return QCoreApplication::translate("DictationCheck", text);
-}
-
 QString SentenceNumbers(const QVector<int>& sentences) {
     QStringList numbers;
     for (const int s : sentences) {
         numbers << QString::number(s);
     }
-    return numbers.join(Tr("、"));
+    return numbers.join(QCoreApplication::translate("DictationCheck", "、"));
 }
 } // namespace
 
@@ -44,7 +40,8 @@ bool CRizeDUZuzerIvazidView::DictationCheckAvailable() const {
 void CRizeDUZuzerIvazidView::OnDictationCheckToggle() {
     if (!m_dictationChecking && !DictationCheckAvailable()) {
         if (m_dictationCheck && m_services.frame) {
-            m_services.frame->ShowStatusMessage(Tr("检查听写要对照句子的文本：这段录音的句子还没有文本。"));
+            m_services.frame->ShowStatusMessage(QCoreApplication::translate(
+                "DictationCheck", "检查听写要对照句子的文本：这段录音的句子还没有文本。"));
         }
         return;
     }
@@ -95,7 +92,8 @@ void CRizeDUZuzerIvazidView::OnDictationTyped(int row, const QString& text, bool
     // A sentence put right leaves the mistakes being replayed; with none left, all are repeated.
     if (!m_replayList.isEmpty() && CheckOfSentence(row).Mistakes() == 0 && m_replayList.removeOne(row) &&
         m_replayList.isEmpty() && m_services.frame) {
-        m_services.frame->ShowStatusMessage(Tr("错句都已改对：复读所有句子。"));
+        m_services.frame->ShowStatusMessage(
+            QCoreApplication::translate("DictationCheck", "错句都已改对：复读所有句子。"));
     }
 }
 
@@ -144,15 +142,16 @@ void CRizeDUZuzerIvazidView::ShowDictationChecks() {
 void CRizeDUZuzerIvazidView::OnReplayMistakes() {
     if (!m_dictationChecking || !m_fileLoaded) {
         if (m_dictationCheck && m_services.frame) {
-            m_services.frame->ShowStatusMessage(
-                Tr("先用“检查听写”(Ctrl+J) 写下并检查听到的句子，再重放错句。"));
+            m_services.frame->ShowStatusMessage(QCoreApplication::translate(
+                "DictationCheck", "先用“检查听写”(Ctrl+J) 写下并检查听到的句子，再重放错句。"));
         }
         return;
     }
     if (!m_replayList.isEmpty()) {
         m_replayList.clear();
         if (m_services.frame) {
-            m_services.frame->ShowStatusMessage(Tr("不再只重放错句：复读所有句子。"));
+            m_services.frame->ShowStatusMessage(
+                QCoreApplication::translate("DictationCheck", "不再只重放错句：复读所有句子。"));
         }
         return;
     }
@@ -161,7 +160,8 @@ void CRizeDUZuzerIvazidView::OnReplayMistakes() {
     const QVector<int> mistakes = SentencesWithMistakes();
     if (mistakes.isEmpty()) {
         if (m_services.frame) {
-            m_services.frame->ShowStatusMessage(Tr("没有错句可重放：检查过的句子都对了。"));
+            m_services.frame->ShowStatusMessage(
+                QCoreApplication::translate("DictationCheck", "没有错句可重放：检查过的句子都对了。"));
         }
         return;
     }
@@ -175,7 +175,8 @@ void CRizeDUZuzerIvazidView::OnReplayMistakes() {
     StepSentence(false);
     if (m_services.frame) {
         m_services.frame->ShowStatusMessage(
-            Tr("复读错句：第 %1 句（再按 Ctrl+E 复读所有句子）").arg(SentenceNumbers(mistakes)));
+            QCoreApplication::translate("DictationCheck", "复读错句：第 %1 句（再按 Ctrl+E 复读所有句子）")
+                .arg(SentenceNumbers(mistakes)));
     }
 }
 
@@ -187,7 +188,8 @@ void CRizeDUZuzerIvazidView::LoadDictationSheet() {
 void CRizeDUZuzerIvazidView::SaveDictationSheet() {
     const auto outcome = m_dictationSheet.SaveIfChanged();
     if (!outcome.Written() && m_services.frame) {
-        m_services.frame->ShowStatusMessage(Tr("听写内容未能保存：%1").arg(outcome.reason));
+        m_services.frame->ShowStatusMessage(
+            QCoreApplication::translate("DictationCheck", "听写内容未能保存：%1").arg(outcome.reason));
     }
 }
 
@@ -197,11 +199,11 @@ void CRizeDUZuzerIvazidView::OnDictationContextMenu(const QPoint& global) {
     }
     // Unlike the main menu, the list's own menu offers only what can be done now.
     QMenu menu(this);
-    QAction* check = menu.addAction(Tr("检查听写\tCtrl+J"));
+    QAction* check = menu.addAction(QCoreApplication::translate("DictationCheck", "检查听写\tCtrl+J"));
     check->setCheckable(true);
     check->setChecked(m_dictationChecking != 0);
     check->setEnabled(m_dictationChecking != 0 || DictationCheckAvailable());
-    QAction* replay = menu.addAction(Tr("重放错句\tCtrl+E"));
+    QAction* replay = menu.addAction(QCoreApplication::translate("DictationCheck", "重放错句\tCtrl+E"));
     replay->setCheckable(true);
     replay->setChecked(!m_replayList.isEmpty());
     replay->setEnabled(m_dictationChecking != 0);

@@ -15,13 +15,10 @@ using namespace echoloop::marks;
 
 namespace {
 
-QString Text(const char* source) {
-    return QCoreApplication::translate("CRizeDUZuzerIvazidView", source);
-}
-
 QString TranscriptFilter() {
-    return Text("文本文件") + QStringLiteral(" (*.txt)|*.txt|") + Text("所有文件") +
-           QStringLiteral(" (*)|*|");
+    return QCoreApplication::translate("CRizeDUZuzerIvazidView", "文本文件") +
+           QStringLiteral(" (*.txt)|*.txt|") +
+           QCoreApplication::translate("CRizeDUZuzerIvazidView", "所有文件") + QStringLiteral(" (*)|*|");
 }
 
 } // namespace
@@ -31,8 +28,9 @@ void CRizeDUZuzerIvazidView::OnImportTranscript() {
         return;
     }
     if (m_markCount < 2) {
-        m_services.prompts->Message(Text("请先打开录音并断句，再导入文稿。"), {},
-                                    IPrompts::Icon::Information);
+        m_services.prompts->Message(
+            QCoreApplication::translate("CRizeDUZuzerIvazidView", "请先打开录音并断句，再导入文稿。"), {},
+            IPrompts::Icon::Information);
         return;
     }
     // The transcript usually lies beside the recording.
@@ -44,15 +42,18 @@ void CRizeDUZuzerIvazidView::OnImportTranscript() {
     }
     const TranscriptText read = ReadTranscriptFile(choice->path);
     if (read.failure != TranscriptFailure::None) {
-        m_services.prompts->Message(read.failure == TranscriptFailure::TooLarge
-                                        ? Text("这个文件太大，不像是一段录音的文稿。")
-                                        : Text("无法读取该文稿文件。"),
-                                    {}, IPrompts::Icon::Warning);
+        m_services.prompts->Message(
+            read.failure == TranscriptFailure::TooLarge
+                ? QCoreApplication::translate("CRizeDUZuzerIvazidView",
+                                              "这个文件太大，不像是一段录音的文稿。")
+                : QCoreApplication::translate("CRizeDUZuzerIvazidView", "无法读取该文稿文件。"),
+            {}, IPrompts::Icon::Warning);
         return;
     }
     const QStringList sentences = echoloop::subtitles::CutIntoSentences(read.text);
     if (sentences.isEmpty()) {
-        m_services.prompts->Message(Text("文稿里没有文字。"), {}, IPrompts::Icon::Information);
+        m_services.prompts->Message(QCoreApplication::translate("CRizeDUZuzerIvazidView", "文稿里没有文字。"),
+                                    {}, IPrompts::Icon::Information);
         return;
     }
 
@@ -66,11 +67,14 @@ void CRizeDUZuzerIvazidView::OnImportTranscript() {
         RefillDictationRows();
         StartSubtitleTimer();
     }
-    const QString filled = Text("已按顺序填入 %1 句的文本。").arg(fill.filled);
+    const QString filled =
+        QCoreApplication::translate("CRizeDUZuzerIvazidView", "已按顺序填入 %1 句的文本。").arg(fill.filled);
     if (fill.CountsDiffer()) {
         m_services.prompts->Message(
-            Text("文稿 %1 句，录音 %2 句").arg(fill.transcriptSentences).arg(fill.recordingSentences) +
-                u'\n' + filled + Text("断点没有移动。"),
+            QCoreApplication::translate("CRizeDUZuzerIvazidView", "文稿 %1 句，录音 %2 句")
+                    .arg(fill.transcriptSentences)
+                    .arg(fill.recordingSentences) +
+                u'\n' + filled + QCoreApplication::translate("CRizeDUZuzerIvazidView", "断点没有移动。"),
             {}, IPrompts::Icon::Information);
     }
     if (m_services.frame) {

@@ -287,6 +287,14 @@ Sentence repeater: a player for language learners that listens and reads after t
         <translation>No web browser was found. Please open this address yourself:
 %1</translation>
     </message>
+    <message>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>听写得分</source>
+        <translation>Dictation score</translation>
+    </message>
 </context>
 <context>
     <name>CMyHotKeyCtrl</name>
@@ -344,6 +352,26 @@ Sentence repeater: a player for language learners that listens and reads after t
     <message>
         <source>请输入一个介于 %1 和 %2 之间的整数。</source>
         <translation>Please enter an integer between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>重新打开时回到上次的句子</source>
+        <translation>Return to the last sentence when reopening a recording</translation>
+    </message>
+    <message>
+        <source>导入文稿作为字幕</source>
+        <translation>Import transcripts as sentence texts</translation>
+    </message>
+    <message>
+        <source>听写核对</source>
+        <translation>Dictation check</translation>
+    </message>
+    <message>
+        <source>显示当前句号和句数</source>
+        <translation>Show the current sentence and the count</translation>
+    </message>
+    <message>
+        <source>学习助手</source>
+        <translation>Learning Aids</translation>
     </message>
 </context>
 <context>
@@ -467,6 +495,62 @@ Do you want to replace it?</translation>
     <message>
         <source>编辑器背景</source>
         <translation>Editor Background</translation>
+    </message>
+    <message>
+        <source>跟读开着，但句子后的停顿不足 0.5 秒，录不下跟读：请在“自动复读配置”（Ctrl + I）里把停顿调长。</source>
+        <translation>Follow-read is on, but the pause after each sentence is shorter than 0.5 s, too short to record you: lengthen the pause in Repeat Settings (Ctrl + I).</translation>
+    </message>
+    <message>
+        <source>没能记下这个录音学到了哪里：%1</source>
+        <translation>Could not remember where you are in this recording: %1</translation>
+    </message>
+    <message>
+        <source>回到上次停下的地方：第 %1 句</source>
+        <translation>Back where you left off: sentence %1</translation>
+    </message>
+    <message>
+        <source>回到上次停下的地方</source>
+        <translation>Back where you left off</translation>
+    </message>
+    <message>
+        <source>，速度 %1%</source>
+        <translation>, speed %1%</translation>
+    </message>
+    <message>
+        <source>文本文件</source>
+        <translation>Text files</translation>
+    </message>
+    <message>
+        <source>所有文件</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>请先打开录音并断句，再导入文稿。</source>
+        <translation>Open a recording and split it into sentences before importing a transcript.</translation>
+    </message>
+    <message>
+        <source>这个文件太大，不像是一段录音的文稿。</source>
+        <translation>This file is too large to be the transcript of one recording.</translation>
+    </message>
+    <message>
+        <source>无法读取该文稿文件。</source>
+        <translation>Cannot read the transcript file.</translation>
+    </message>
+    <message>
+        <source>文稿里没有文字。</source>
+        <translation>The transcript holds no text.</translation>
+    </message>
+    <message>
+        <source>已按顺序填入 %1 句的文本。</source>
+        <translation>Filled the texts of %1 sentences in order.</translation>
+    </message>
+    <message>
+        <source>文稿 %1 句，录音 %2 句</source>
+        <translation>transcript %1 sentences, recording %2</translation>
+    </message>
+    <message>
+        <source>断点没有移动。</source>
+        <translation>The marks were not moved.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +882,97 @@ Do you want to replace it?</translation>
     <message>
         <source>Ready</source>
         <translation>Ready</translation>
+    </message>
+    <message>
+        <source>用纯文本文稿按顺序填入各句的字幕</source>
+        <translation>Fill the sentences' texts in order from a plain-text transcript</translation>
+    </message>
+</context>
+<context>
+    <name>DictationCheck</name>
+    <message>
+        <source>%1 应为 %2</source>
+        <translation>%1 should be %2</translation>
+    </message>
+    <message>
+        <source>✔ 100%</source>
+        <translation>✔ 100%</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>得分 %1%</source>
+        <translation>score %1%</translation>
+    </message>
+    <message>
+        <source>漏写：%1</source>
+        <translation>missed: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>写错：%1</source>
+        <translation>wrong: %1</translation>
+    </message>
+    <message>
+        <source>多写：%1</source>
+        <translation>extra: %1</translation>
+    </message>
+    <message>
+        <source>全对</source>
+        <translation>all correct</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>听写检查：还没有检查过的句子</source>
+        <translation>Dictation check: no sentence checked yet</translation>
+    </message>
+    <message>
+        <source>听写得分 %1%（已检查 %2 句，其中 %3 句有错）</source>
+        <translation>Dictation score %1% (%2 sentences checked, %3 with mistakes)</translation>
+    </message>
+    <message>
+        <source>检查听写要对照句子的文本：这段录音的句子还没有文本。</source>
+        <translation>Checking a dictation needs the sentences' texts: this recording's sentences have no text yet.</translation>
+    </message>
+    <message>
+        <source>错句都已改对：复读所有句子。</source>
+        <translation>All mistakes are put right: repeating all sentences.</translation>
+    </message>
+    <message>
+        <source>先用“检查听写”(Ctrl+J) 写下并检查听到的句子，再重放错句。</source>
+        <translation>First write down and check what you hear with Check Dictation (Ctrl+J), then replay the mistakes.</translation>
+    </message>
+    <message>
+        <source>不再只重放错句：复读所有句子。</source>
+        <translation>No longer replaying only the mistakes: repeating all sentences.</translation>
+    </message>
+    <message>
+        <source>没有错句可重放：检查过的句子都对了。</source>
+        <translation>No mistakes to replay: every checked sentence is right.</translation>
+    </message>
+    <message>
+        <source>复读错句：第 %1 句（再按 Ctrl+E 复读所有句子）</source>
+        <translation>Replaying mistakes: sentences %1 (press Ctrl+E again to repeat all sentences)</translation>
+    </message>
+    <message>
+        <source>听写内容未能保存：%1</source>
+        <translation>The dictation was not saved: %1</translation>
+    </message>
+    <message>
+        <source>检查听写	Ctrl+J</source>
+        <translation>Check Dictation	Ctrl+J</translation>
+    </message>
+    <message>
+        <source>重放错句	Ctrl+E</source>
+        <translation>Replay Mistakes	Ctrl+E</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1641,18 @@ Do you want to replace it?</translation>
         <source>外语听力社区(合作网站)</source>
         <translation>Listening Community (Partner Site)</translation>
     </message>
+    <message>
+        <source>导入文稿...</source>
+        <translation>Import Transcript...</translation>
+    </message>
+    <message>
+        <source>检查听写	Ctrl + J</source>
+        <translation>Check Dictation	Ctrl + J</translation>
+    </message>
+    <message>
+        <source>重放错句	Ctrl + E</source>
+        <translation>Replay Mistakes	Ctrl + E</translation>
+    </message>
 </context>
 <context>
     <name>MarkList</name>
@@ -1507,6 +1694,13 @@ or the background noise setting too high.</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceText</name>
+    <message>
+        <source>第 %1 句 / 共 %2 句</source>
+        <translation>Sentence %1 / %2</translation>
     </message>
 </context>
 <context>
