@@ -70,10 +70,7 @@ CPreferenceDlg::CPreferenceDlg(ISettingsStore& settings, QWidget* parent)
     setWindowTitle(tr("使用偏好"));
     auto* layout = new QVBoxLayout(this);
     for (const BoxRow& row : kBoxes) {
-        auto* box = new QCheckBox(tr(row.label), this);
-        box->setObjectName(QStringLiteral("check%1").arg(row.controlId));
-        box->setAccessibleName(tr(row.label));
-        m_boxes.push_back({row.controlId, row.member, box});
+        QCheckBox* box = AddBox(row.controlId, row.label, row.member, this);
         if (row.controlId != kGlobalSpeedBox) {
             layout->addWidget(box);
             continue;
@@ -98,14 +95,19 @@ CPreferenceDlg::CPreferenceDlg(ISettingsStore& settings, QWidget* parent)
     learner->setAccessibleName(tr("学习助手"));
     auto* learnerLayout = new QVBoxLayout(learner);
     for (const BoxRow& row : kLearnerBoxes) {
-        auto* box = new QCheckBox(tr(row.label), learner);
-        box->setObjectName(QStringLiteral("check%1").arg(row.controlId));
-        box->setAccessibleName(tr(row.label));
-        m_boxes.push_back({row.controlId, row.member, box});
-        learnerLayout->addWidget(box);
+        learnerLayout->addWidget(AddBox(row.controlId, row.label, row.member, learner));
     }
     layout->addWidget(learner);
     layout->addWidget(echoloop::player::CreateOkCancelButtons(*this));
+}
+
+QCheckBox* CPreferenceDlg::AddBox(int controlId, const char* label, bool Preferences::*member,
+                                  QWidget* parent) {
+    auto* box = new QCheckBox(tr(label), parent);
+    box->setObjectName(QStringLiteral("check%1").arg(controlId));
+    box->setAccessibleName(tr(label));
+    m_boxes.push_back({controlId, member, box});
+    return box;
 }
 
 QCheckBox* CPreferenceDlg::Box(int controlId) const {

@@ -38,6 +38,9 @@ protected:
     void accept() override;
 
 private:
+    /// A check box for one option, named for its control id and bound to member.
+    QCheckBox* AddBox(int controlId, const char* label, bool echoloop::app::Preferences::*member,
+                      QWidget* parent);
     void ShowValues();
     void TakeValues();
     void WriteValues();

@@ -32,6 +32,18 @@ void Arguments::ReportUnknown() const {
     std::fprintf(stderr, "echoloop-cli: unknown option \"%s\"\n", Shown(Option()).constData());
 }
 
+std::optional<int> AnswerUsage(bool understood, bool help, const char* usage) {
+    if (help) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
+    if (!understood) {
+        std::fputs(usage, stderr);
+        return 1;
+    }
+    return std::nullopt;
+}
+
 QByteArray Shown(const QString& name) {
     return engine::FileSystemName(name);
 }

@@ -32,6 +32,10 @@ private:
     bool m_onlyFiles = false;
 };
 
+/// Answers a command's --help (the usage on stdout, exit code 0) and arguments it could not read
+/// (the usage on stderr, exit code 1); nothing when the command goes on.
+std::optional<int> AnswerUsage(bool understood, bool help, const char* usage);
+
 /// How the tool shows a name in its messages: the file system's bytes, so a name that is not UTF-8
 /// reads as the user's terminal shows it.
 QByteArray Shown(const QString& name);

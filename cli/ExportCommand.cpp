@@ -3,19 +3,18 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
 
 #include "cli/Arguments.h"
+#include "cli/RecordingMarks.h"
 #include "engine/decode/MediaDecoder.h"
 #include "export/core/LibraryExportRun.h"
 #include "export/core/LibraryStart.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
-#include "subtitles/core/LrcCodec.h"
 
 namespace echoloop::cli {
 namespace {
@@ -79,20 +78,6 @@ std::optional<ExportOptions> ParseArguments(const QStringList& args) {
     return options;
 }
 
-// The marks of a recording as the player reads them when it opens the file.
-QVector<CLyric> ReadLyrics(const QString& path) {
-    const QString marksPath = marks::MarksPathFor(path);
-    const auto bytes = marks::ReadMarksFile(marksPath);
-    if (!bytes) {
-        throw std::runtime_error("no marks file " + marksPath.toStdString() + " (split the file first)");
-    }
-    QVector<CLyric> lyrics;
-    QString header;
-    bool hasLyrics = false;
-    ReadLrcText(marks::DecodeMarksBytes(*bytes), lyrics, header, hasLyrics);
-    return lyrics;
-}
-
 void ShowProgress(const QByteArray& shown, const library::LibraryExportRun& run) {
     std::fprintf(stderr, "\r%s: %d/%d sentences", shown.constData(), run.Done(), run.Total());
     std::fflush(stderr);
@@ -100,17 +85,11 @@ void ShowProgress(const QByteArray& shown, const library::LibraryExportRun& run)
 
 // Exports one file's library and returns the number of sentences written, or throws the reason.
 int ExportFile(const QString& path, const QByteArray& shown, const library::LibrarySettings& settings) {
-    const QVector<CLyric> lyrics = ReadLyrics(path);
+    const QVector<CLyric> lyrics = ReadRecordingMarks(path).lyrics;
     const engine::DecodedMedia media = engine::DecodeMediaFile(path, {});
     const engine::PcmBuffer& pcm = *media.pcm;
-    if (pcm.frames() > std::numeric_limits<uint32_t>::max()) {
-        throw std::runtime_error("too long to export");
-    }
-    const int64_t rate = pcm.rate();
     uint32_t markList[marks::kMaxMarks];
-    const int markCount = marks::MarksFromLyrics(
-        lyrics, static_cast<uint32_t>(pcm.frames()), [rate](int64_t ms) { return ms * rate / 1000; },
-        markList, marks::kMaxMarks);
+    const int markCount = MarksOfRecording(lyrics, pcm, markList);
     if (markCount < 1) {
         throw std::runtime_error("the marks file holds no marks");
     }
@@ -154,14 +133,11 @@ int ExportFile(const QString& path, const QByteArray& shown, const library::Libr
 } // namespace
 
 int ExportCommand(const QStringList& args) {
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    const std::optional<ExportOptions> options = ParseArguments(args);
-    if (!options) {
-        std::fputs(kUsage, stderr);
-        return 1;
+    // Help is answered before the other options are read, so it never meets a complaint about them.
+    const bool help = args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"));
+    const std::optional<ExportOptions> options = help ? std::nullopt : ParseArguments(args);
+    if (const std::optional<int> exitCode = AnswerUsage(options.has_value(), help, kUsage)) {
+        return *exitCode;
     }
     bool anyFailed = false;
     for (const QString& path : options->files) {

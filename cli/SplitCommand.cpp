@@ -170,13 +170,9 @@ SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
 
 int SplitCommand(const QStringList& args) {
     const std::optional<SplitOptions> options = ParseArguments(args);
-    if (!options) {
-        std::fputs(kUsage, stderr);
-        return 1;
-    }
-    if (options->help) {
-        std::fputs(kUsage, stdout);
-        return 0;
+    if (const std::optional<int> exitCode =
+            AnswerUsage(options.has_value(), options && options->help, kUsage)) {
+        return *exitCode;
     }
     QStringList files;
     for (const QString& path : options->files) {

@@ -2,17 +2,16 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include "cli/Arguments.h"
+#include "cli/RecordingMarks.h"
 #include "engine/decode/MediaDecoder.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
 #include "marks/core/TranscriptFile.h"
 #include "marks/core/TranscriptFill.h"
-#include "subtitles/core/LrcCodec.h"
 #include "subtitles/core/SentenceCutter.h"
 
 namespace echoloop::cli {
@@ -78,36 +77,22 @@ QStringList TranscriptSentences(const QString& path) {
 // sentences are counted as the learner sees them there.
 int MarkCountOf(const QString& recording, const QVector<CLyric>& lyrics) {
     const engine::DecodedMedia media = engine::DecodeMediaFile(recording, {});
-    const engine::PcmBuffer& pcm = *media.pcm;
-    if (pcm.frames() > std::numeric_limits<uint32_t>::max()) {
-        throw std::runtime_error("too long");
-    }
-    const int64_t rate = pcm.rate();
     uint32_t markList[marks::kMaxMarks];
-    return marks::MarksFromLyrics(
-        lyrics, static_cast<uint32_t>(pcm.frames()), [rate](int64_t ms) { return ms * rate / 1000; },
-        markList, marks::kMaxMarks);
+    return MarksOfRecording(lyrics, *media.pcm, markList);
 }
 
 marks::TranscriptFill ImportTranscript(const TranscriptOptions& options) {
     const QStringList sentences = TranscriptSentences(options.transcript);
-    const QString marksPath = marks::MarksPathFor(options.recording);
-    const auto bytes = marks::ReadMarksFile(marksPath);
-    if (!bytes) {
-        throw std::runtime_error("no marks file " + marksPath.toStdString() + " (split the file first)");
-    }
-    QVector<CLyric> lyrics;
-    QString header;
-    bool hasLyrics = false;
-    ReadLrcText(marks::DecodeMarksBytes(*bytes), lyrics, header, hasLyrics);
+    RecordingMarks read = ReadRecordingMarks(options.recording);
+    QVector<CLyric>& lyrics = read.lyrics;
     const int markCount = MarkCountOf(options.recording, lyrics);
     if (markCount < 2) {
         throw std::runtime_error("the marks file holds no sentences (split the file first)");
     }
     const marks::TranscriptFill fill = marks::FillSentenceTexts(sentences, markCount, lyrics);
-    const bool unicode = options.unicode || bytes->startsWith("\xFF\xFE");
+    const bool unicode = options.unicode || read.bytes.startsWith("\xFF\xFE");
     const engine::AtomicFile::Outcome written = marks::WriteMarksFileAtomically(
-        marksPath, marks::EncodeMarksText(marks::MarksFileText(header, lyrics), unicode));
+        read.path, marks::EncodeMarksText(marks::MarksFileText(read.header, lyrics), unicode));
     if (!written.Written()) {
         throw std::runtime_error(written.reason.toStdString());
     }
@@ -118,13 +103,9 @@ marks::TranscriptFill ImportTranscript(const TranscriptOptions& options) {
 
 int TranscriptCommand(const QStringList& args) {
     const std::optional<TranscriptOptions> options = ParseArguments(args);
-    if (!options) {
-        std::fputs(kUsage, stderr);
-        return 1;
-    }
-    if (options->help) {
-        std::fputs(kUsage, stdout);
-        return 0;
+    if (const std::optional<int> exitCode =
+            AnswerUsage(options.has_value(), options && options->help, kUsage)) {
+        return *exitCode;
     }
     const QByteArray shown = Shown(options->recording);
     try {
