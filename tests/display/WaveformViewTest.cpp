@@ -252,19 +252,24 @@ TEST_F(WaveformViewTest, PeaksHaveTheSameExtentAtEveryZoomAndDoNotSmear) {
     }
 }
 
-// The row of a spectrum column with the most energy.
-int HottestRow(const QImage& image, const QRect& area, int x) {
-    int hottest = -1;
-    int best = -1;
+// The row of a spectrum column with the most energy, and that energy (the sum of its colour).
+struct Hottest {
+    int row = -1;
+    int heat = -1;
+};
+Hottest HottestIn(const QImage& image, const QRect& area, int x) {
+    Hottest hottest;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const QRgb p = image.pixel(x, y);
         const int heat = qRed(p) + qGreen(p) + qBlue(p);
-        if (heat > best) {
-            best = heat;
-            hottest = y;
+        if (heat > hottest.heat) {
+            hottest = {y, heat};
         }
     }
     return hottest;
+}
+int HottestRow(const QImage& image, const QRect& area, int x) {
+    return HottestIn(image, area, x).row;
 }
 
 TEST_F(WaveformViewTest, SpectrumPutsAToneAtItsFrequencyRow) {
@@ -274,16 +279,7 @@ TEST_F(WaveformViewTest, SpectrumPutsAToneAtItsFrequencyRow) {
     const QImage image = SettledRender();
     const QRect area = m_view->WaveArea();
     const int x = 400;
-    int hottest = -1;
-    int best = -1;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const QRgb p = image.pixel(x, y);
-        const int heat = qRed(p) + qGreen(p) + qBlue(p);
-        if (heat > best) {
-            best = heat;
-            hottest = y;
-        }
-    }
+    const auto [hottest, best] = HottestIn(image, area, x);
     // 1000 Hz is a quarter of the way up to the 4000 Hz Nyquist frequency.
     const int expected = area.bottom() - area.height() / 4;
     EXPECT_NEAR(hottest, expected, 2);
