@@ -20,6 +20,9 @@ public:
 
     /// The size bytes at pos, valid until the next call; null when the file ends before them.
     const uint8_t* Read(int64_t pos, int size);
+    /// Up to size bytes at pos, fewer where the file ends (got tells how many), valid until the
+    /// next call; null when pos lies past the end.
+    const uint8_t* ReadUpTo(int64_t pos, int size, int& got);
 
 private:
     int m_fd = -1;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 extern "C" {
+#include <libavcodec/vorbis_parser.h>
 #include <libavformat/avformat.h>
 #include <libavutil/intreadwrite.h>
 }
@@ -20,6 +22,53 @@ namespace {
 // Far beyond any audio codec's frame (MPEG audio: 1152), so a broken duration cannot size the
 // store before the decoders had their say.
 constexpr int64_t kMostFramesPerPacket = 1 << 16;
+// An Ogg page: its header, a segment table of up to 255 entries, and up to 255 × 255 bytes.
+constexpr int kMostPageBytes = 27 + 255 + 255 * 255;
+
+// How many frames the decoder gives for a packet before any trim. The container's duration says
+// so for most codecs. A Vorbis packet gives the overlap of its block and the one before, and the
+// decoder's very first packet only primes that overlap; Ogg's durations follow the granule
+// positions instead (the first counts as if a short block came before it, the last is already
+// trimmed), so the blocks are read from the packets themselves.
+class PacketFrames {
+public:
+    explicit PacketFrames(const AVStream* stream)
+        : m_timeBase(stream->time_base), m_frameTime{1, stream->codecpar->sample_rate} {
+        const AVCodecParameters* params = stream->codecpar;
+        if (params->codec_id == AV_CODEC_ID_VORBIS) {
+            m_vorbis = av_vorbis_parse_init(params->extradata, params->extradata_size);
+            m_valid = m_vorbis != nullptr;
+        }
+    }
+    ~PacketFrames() { av_vorbis_parse_free(&m_vorbis); }
+    PacketFrames(const PacketFrames&) = delete;
+    PacketFrames& operator=(const PacketFrames&) = delete;
+
+    /// The frames of packet; negative when they cannot be told.
+    int64_t Of(const AVPacket* packet) {
+        if (!m_valid) {
+            return -1;
+        }
+        if (m_vorbis) {
+            // Header packets inside the stream count as damage here.
+            const int frames = av_vorbis_parse_frame(m_vorbis, packet->data, packet->size);
+            const bool first = std::exchange(m_first, false);
+            if (frames <= 0) {
+                return -1;
+            }
+            return first ? 0 : frames;
+        }
+        const int64_t frames = av_rescale_q(packet->duration, m_timeBase, m_frameTime);
+        return frames > 0 ? frames : -1;
+    }
+
+private:
+    AVRational m_timeBase;
+    AVRational m_frameTime;
+    AVVorbisParseContext* m_vorbis = nullptr;
+    bool m_valid = true;
+    bool m_first = true;
+};
 
 // The decoder's own bookkeeping of the start and end trims the demuxer asks for (encoder delay
 // and padding), packet by packet, so the frames of every packet are known before decoding.
@@ -59,6 +108,47 @@ private:
     int64_t m_skip = 0;
 };
 
+// Where a packet's bytes lie in the file. Most demuxers give a packet's own offset; Ogg gives
+// the offset of the page it begins in, where the packets follow the page header one after the
+// other. A packet continued over a page boundary is no single run and is not found.
+class PacketLocator {
+public:
+    /// The offset of packet's bytes, or -1.
+    int64_t Find(const AVPacket* packet, FileChunkReader& file) {
+        const int size = packet->size;
+        const bool samePage = packet->pos == m_lastPos && m_lastEnd >= 0;
+        const int64_t from = samePage ? m_lastEnd : packet->pos;
+        int64_t at = -1;
+        if (const uint8_t* bytes = file.Read(from, size);
+            bytes && std::memcmp(bytes, packet->data, static_cast<size_t>(size)) == 0) {
+            at = from;
+        } else if (!samePage && packet->pos != m_lastPos) {
+            // Behind a page header, and behind the tail of a packet continued from the page before.
+            int got = 0;
+            const uint8_t* page = file.ReadUpTo(from, kMostPageBytes + size, got);
+            const void* found = page ? memmem(page, static_cast<size_t>(got), packet->data, static_cast<size_t>(size))
+                                     : nullptr;
+            if (found) {
+                at = from + (static_cast<const uint8_t*>(found) - page);
+            }
+        }
+        m_lastPos = packet->pos;
+        m_lastEnd = at >= 0 ? at + size : -1;
+        return at;
+    }
+
+private:
+    int64_t m_lastPos = -1;
+    int64_t m_lastEnd = -1;
+};
+
+// A chained Ogg file or a stream that changes its rate or layout on the way: a range after the
+// change would start from the wrong parameters.
+bool ChangesStream(const AVPacket* packet) {
+    return av_packet_get_side_data(packet, AV_PKT_DATA_NEW_EXTRADATA, nullptr) != nullptr ||
+           av_packet_get_side_data(packet, AV_PKT_DATA_PARAM_CHANGE, nullptr) != nullptr;
+}
+
 } // namespace
 
 std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream, FileChunkReader& file,
@@ -67,9 +157,8 @@ std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream
     if (!packet) {
         throw EngineError(EngineError::tr("Out of memory while opening the file."));
     }
-    // Packet durations count in the stream's time base; the decoder's trims count in frames.
-    const AVRational timeBase = format->streams[stream]->time_base;
-    const AVRational frameTime{1, format->streams[stream]->codecpar->sample_rate};
+    PacketFrames packetFrames(format->streams[stream]);
+    PacketLocator locator;
     PacketIndex index;
     TrimModel trims;
     bool plain = true;
@@ -77,18 +166,22 @@ std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream
     while (plain && av_read_frame(format, packet.get()) >= 0) {
         monitor.CheckCancel();
         if (packet->stream_index == stream) {
-            const int64_t frames = av_rescale_q(packet->duration, timeBase, frameTime);
-            const uint8_t* bytes = file.Read(packet->pos, packet->size);
-            plain = frames > 0 && frames <= kMostFramesPerPacket && bytes &&
-                    std::memcmp(bytes, packet->data, static_cast<size_t>(packet->size)) == 0;
+            const int64_t frames = packetFrames.Of(packet.get());
+            plain = frames >= 0 && frames <= kMostFramesPerPacket && packet->size > 0 &&
+                    (index.m_packets.empty() || !ChangesStream(packet.get()));
+            int64_t pos = locator.Find(packet.get(), file);
+            const bool kept = pos < 0;
+            if (kept) {
+                pos = static_cast<int64_t>(index.m_kept.size());
+                index.m_kept.insert(index.m_kept.end(), packet->data, packet->data + packet->size);
+            }
             const TrimModel::Outcome outcome = trims.Next(packet.get(), frames);
             for (int i = 0; i < packet->side_data_elems; ++i) {
                 const AVPacketSideData& side = packet->side_data[i];
                 index.m_side.push_back({index.m_packets.size(), side.type,
                                         std::vector<uint8_t>(side.data, side.data + side.size)});
             }
-            index.m_packets.push_back(
-                {packet->pos, packet->size, packet->flags, outcome.frames, outcome.trims});
+            index.m_packets.push_back({pos, packet->size, packet->flags, outcome.frames, outcome.trims, kept});
             index.m_frames += outcome.frames;
         }
         av_packet_unref(packet.get());
@@ -96,12 +189,13 @@ std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream
     if (!plain || index.m_packets.empty()) {
         return std::nullopt;
     }
+    index.m_kept.shrink_to_fit();
     return index;
 }
 
 bool PacketIndex::Rebuild(size_t i, FileChunkReader& file, AVPacket* packet) const {
     const Packet& entry = m_packets[i];
-    const uint8_t* bytes = file.Read(entry.pos, entry.size);
+    const uint8_t* bytes = entry.kept ? m_kept.data() + entry.pos : file.Read(entry.pos, entry.size);
     av_packet_unref(packet);
     if (!bytes || av_new_packet(packet, entry.size) < 0) {
         return false;

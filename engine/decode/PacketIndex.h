@@ -18,15 +18,18 @@ class FileChunkReader;
 
 // Where every packet of one audio stream lies in the file and how many frames its decoding
 // yields, read once through the demuxer without decoding. Lets several decoders rebuild the very
-// packets the demuxer hands out, from any point of the file. Decoding thread; read-only after.
+// packets the demuxer hands out, from any point of the file. A packet whose bytes are no single
+// run of the file (an Ogg packet continued on the next page) is kept here whole. Decoding
+// thread; read-only after.
 class PacketIndex {
 public:
     struct Packet {
-        int64_t pos;     ///< byte offset in the file
-        int size;        ///< bytes, a plain run of the file
+        int64_t pos;     ///< byte offset in the file, or in the kept bytes when kept
+        int size;        ///< bytes
         int flags;       ///< AV_PKT_FLAG_*
         uint32_t frames; ///< frames the decoder gives for it, after the start and end trims
         bool trims;      ///< carries side data, or the start trim still runs through it
+        bool kept;       ///< its bytes are held by the index, not read from the file
     };
     struct SideData {
         size_t packet;
@@ -34,9 +37,9 @@ public:
         std::vector<uint8_t> bytes;
     };
 
-    /// Reads the packets of stream until the end of the file. Empty when one of them is not a run
-    /// of the file's bytes or has no duration, so the file is no candidate for decoding in ranges.
-    /// Throws EngineCancelled through the monitor.
+    /// Reads the packets of stream until the end of the file. Empty when the frames of one of them
+    /// cannot be told before decoding or the stream changes its parameters on the way, so the file
+    /// is no candidate for decoding in ranges. Throws EngineCancelled through the monitor.
     static std::optional<PacketIndex> Read(AVFormatContext* format, int stream, FileChunkReader& file,
                                            const DecodeMonitor& monitor);
 
@@ -51,6 +54,7 @@ public:
 private:
     std::vector<Packet> m_packets;
     std::vector<SideData> m_side;
+    std::vector<uint8_t> m_kept;
     uint64_t m_frames = 0;
 };
 

@@ -61,10 +61,13 @@ void BuildUpperPeaks(PeakPyramid& peaks, const std::vector<DecodeRange>& ranges)
 
 bool RangedFileDecoder::Applies(const AVCodecParameters* params) const {
     // MPEG audio frames carry all a decoder needs but a bit reservoir and an overlap that a short
-    // pre-roll rebuilds, and the demuxer hands each frame out as a plain run of the file's bytes.
+    // pre-roll rebuilds; a Vorbis packet needs only the block before it. Both tell their frames
+    // before decoding. WMA does not: its container counts in milliseconds, and how many frames a
+    // superframe completes depends on the bits carried over from the one before.
     const AVCodecID id = params->codec_id;
     const bool mpegAudio = id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
-    return m_decoders > 1 && mpegAudio && params->sample_rate > 0 && params->ch_layout.nb_channels > 0;
+    return m_decoders > 1 && (mpegAudio || id == AV_CODEC_ID_VORBIS) && params->sample_rate > 0 &&
+           params->ch_layout.nb_channels > 0;
 }
 
 std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, int stream,

@@ -89,21 +89,32 @@ INSTANTIATE_TEST_SUITE_P(MpegAudio, RangedDecode,
                          ::testing::Values("speech-stereo-44100.mp3", "speech-vbr-mono-22050.mp3",
                                            "speech-title.mp3", "speech-stereo-44100.mp2",
                                            "speech-mono-22050.mpa"));
+// Ogg hands out a page's offset for every packet in it; in the pages file a packet goes on over
+// the next page, so its bytes are no single run of the file.
+INSTANTIATE_TEST_SUITE_P(OggVorbis, RangedDecode,
+                         ::testing::Values("speech-stereo-44100.ogg", "speech-mono-22050.ogg",
+                                           "speech-pages-stereo-44100.ogg"));
 
 class RangedDecodeTest : public ::testing::Test {
 protected:
-    QString CopyOf(const char* fixture, qint64 keepBytes) {
+    // The first keepBytes of fixture, with noise over damageBytes from damageAt.
+    QString CopyOf(const char* fixture, qint64 keepBytes, qint64 damageAt = 0, qint64 damageBytes = 0) {
         QFile source(Fixture(fixture));
         EXPECT_TRUE(source.open(QIODevice::ReadOnly));
-        const QString path = m_work.filePath(QString::fromUtf8(fixture));
+        QByteArray bytes = source.read(keepBytes);
+        for (qint64 i = damageAt; i < damageAt + damageBytes && i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>(i * 37 + 11);
+        }
+        const QString path = m_work.filePath(QString::number(++m_copies) + QString::fromUtf8(fixture));
         QFile target(path);
         EXPECT_TRUE(target.open(QIODevice::WriteOnly));
-        target.write(source.read(keepBytes));
+        target.write(bytes);
         return path;
     }
 
     QTemporaryDir m_cache;
     QTemporaryDir m_work;
+    int m_copies = 0;
 };
 
 TEST_F(RangedDecodeTest, DamagedOrCutShortFilesGiveWhatOneDecoderGives) {
@@ -111,6 +122,8 @@ TEST_F(RangedDecodeTest, DamagedOrCutShortFilesGiveWhatOneDecoderGives) {
         Fixture("corrupt.mp3"),                            // noise over the middle half
         CopyOf("speech-stereo-44100.mp3", 31 * 1024 + 7),  // ends inside a frame
         CopyOf("speech-vbr-mono-22050.mp3", 9 * 1024 + 3), // likewise, VBR
+        CopyOf("speech-stereo-44100.ogg", 21 * 1024 + 5),  // ends inside a page
+        CopyOf("speech-stereo-44100.ogg", 1 << 20, 15000, 3000), // pages lost in the middle
     };
     for (const QString& path : files) {
         const DecodedMedia one = DecodeWith(path, m_cache.path(), 1);
@@ -129,7 +142,7 @@ TEST_F(RangedDecodeTest, AFewSecondsOfAudioStayWithOneDecoder) {
 
 TEST_F(RangedDecodeTest, FormatsThatCannotBeCutStayWithOneDecoder) {
     for (const char* file :
-         {"speech-stereo-44100.ogg", "speech-stereo-44100.wma", "speech-pcm16-mono-22050.wav"}) {
+         {"speech-stereo-44100.wma", "speech-mono-22050.wma", "speech-pcm16-mono-22050.wav"}) {
         EXPECT_EQ(DecodeWith(Fixture(file), m_cache.path(), 3).decoders, 1) << file;
     }
 }
