@@ -25,8 +25,8 @@ public:
     /// Decodes the range, counting its packets in done. Throws RangeRefused (also once stop is
     /// set), EngineCancelled once cancel is set, or EngineError.
     void Run(const std::atomic<bool>& stop, const std::atomic<bool>* cancel, std::atomic<uint64_t>& done);
-    /// See RangeSink::JoinPeaks.
-    void JoinPeaks() { m_sink.JoinPeaks(); }
+    /// See RangeSink::TakeHeldPeaks.
+    RangeSink::HeldPeaks TakeHeldPeaks() { return m_sink.TakeHeldPeaks(); }
     int MinKbps() const { return m_decoder.MinKbps(); }
     int MaxKbps() const { return m_decoder.MaxKbps(); }
 

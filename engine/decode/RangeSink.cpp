@@ -59,8 +59,4 @@ void RangeSink::Finish() {
     }
 }
 
-void RangeSink::JoinPeaks() {
-    m_store.Peaks()->Fold(m_range.firstFrame, m_shared.data(), m_shared.size() / m_store.Channels());
-}
-
 } // namespace echoloop::engine

@@ -13,8 +13,8 @@ class MappedPcmWriter;
 
 // Puts one range's frames into their place in a store sized for the whole file, and their peaks
 // into its pyramid. Frames are dropped until EndPreroll. The peak block this range may share with
-// the range before it is kept aside for JoinPeaks, so no two threads fold into one block.
-// Decoding thread; JoinPeaks on the joining thread.
+// the range before it is kept aside (TakeHeldPeaks), so no two threads fold into one block.
+// Decoding thread.
 class RangeSink final : public DecodedPcmSink {
 public:
     RangeSink(MappedPcmWriter& store, const DecodeRange& range);
@@ -32,8 +32,13 @@ public:
     /// Writes out the buffered frames. Throws RangeRefused when the range did not get exactly its
     /// frames.
     void Finish();
-    /// Folds the held-back first block into the peaks, after every range has finished.
-    void JoinPeaks();
+    /// The frames of the first peak block, held back from the peaks; whoever joins the ranges
+    /// folds them in once every range has finished.
+    struct HeldPeaks {
+        uint64_t firstFrame = 0;
+        std::vector<int16_t> samples;
+    };
+    HeldPeaks TakeHeldPeaks() { return {m_range.firstFrame, std::move(m_shared)}; }
 
 private:
     void CheckRoomFor(uint64_t frames) const;

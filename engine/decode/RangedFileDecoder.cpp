@@ -16,6 +16,7 @@
 #include "engine/decode/PacketIndex.h"
 #include "engine/decode/RangeDecoder.h"
 #include "engine/decode/RangeRefused.h"
+#include "engine/decode/RangeSink.h"
 #include "engine/pcm/PeakPyramid.h"
 
 namespace echoloop::engine {
@@ -23,6 +24,17 @@ namespace echoloop::engine {
 namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(20);
+// Each decoder takes several ranges in turn, the next free one whenever it is done: stretches of
+// the file decode at different speeds, and with one range each the first decoder to finish
+// would idle while the slowest finishes its own.
+constexpr int kRangesPerDecoder = 4;
+
+// What a range leaves behind once its decoder is gone.
+struct FinishedRange {
+    RangeSink::HeldPeaks heldPeaks;
+    int minKbps = 0;
+    int maxKbps = 0;
+};
 
 // The coarser peaks, built over the ranges on as many threads as there are cores once the finest
 // level is complete, then joined over the seams.
@@ -83,35 +95,39 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         return std::nullopt;
     }
     const uint64_t minFrames = static_cast<uint64_t>(std::max(m_minRangeMs, 0)) * rate / 1000;
-    const std::vector<DecodeRange> ranges = PlanDecodeRanges(*index, m_decoders, minFrames);
-    if (ranges.empty()) {
+    const std::vector<DecodeRange> ranges =
+        PlanDecodeRanges(*index, m_decoders * kRangesPerDecoder, minFrames);
+    if (ranges.size() < 2) {
         return std::nullopt;
     }
+    const size_t workers = std::min<size_t>(static_cast<size_t>(m_decoders), ranges.size());
 
     DecodedStore store;
-    store.decoders = static_cast<int>(ranges.size());
+    store.decoders = static_cast<int>(workers);
     store.writer =
         std::make_unique<MappedPcmWriter>(m_cacheDir, rate, params->ch_layout.nb_channels == 1 ? 1 : 2);
     store.writer->SetLength(index->Frames());
-    std::vector<std::unique_ptr<RangeDecoder>> decoders;
-    try {
-        for (const DecodeRange& range : ranges) {
-            decoders.push_back(std::make_unique<RangeDecoder>(params, m_path, *index, *store.writer, range));
-        }
-    } catch (const EngineError&) {
-        return std::nullopt;
-    }
 
     std::atomic<bool> stop{false};
     std::atomic<uint64_t> done{0};
+    std::atomic<size_t> nextRange{0};
+    std::vector<FinishedRange> finished(ranges.size());
     const std::atomic<bool>* cancel = monitor.CancelFlag();
+    // A decoder lives only while its range decodes, so no more of them hold memory at once than
+    // there are workers.
+    auto work = [&] {
+        for (size_t i = nextRange++; i < ranges.size() && !stop.load(); i = nextRange++) {
+            RangeDecoder decoder(params, m_path, *index, *store.writer, ranges[i]);
+            decoder.Run(stop, cancel, done);
+            finished[i] = {decoder.TakeHeldPeaks(), decoder.MinKbps(), decoder.MaxKbps()};
+        }
+    };
     std::vector<std::future<void>> running;
     bool refused = false;
     bool cancelled = false;
     try {
-        for (const auto& decoder : decoders) {
-            running.push_back(
-                std::async(std::launch::async, [&, d = decoder.get()] { d->Run(stop, cancel, done); }));
+        for (size_t w = 0; w < workers; ++w) {
+            running.push_back(std::async(std::launch::async, work));
         }
     } catch (const std::system_error&) {
         // No thread to be had: the ones started stop, and one decoder does it all.
@@ -141,16 +157,16 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
     if (refused) {
         return std::nullopt;
     }
-    for (const auto& decoder : decoders) {
-        decoder->JoinPeaks();
-        if (decoder->MinKbps() > 0) {
-            store.minKbps =
-                store.minKbps == 0 ? decoder->MinKbps() : std::min(store.minKbps, decoder->MinKbps());
+    const int channels = store.writer->Channels();
+    for (FinishedRange& range : finished) {
+        const std::vector<int16_t>& held = range.heldPeaks.samples;
+        store.writer->Peaks()->Fold(range.heldPeaks.firstFrame, held.data(), held.size() / channels);
+        if (range.minKbps > 0) {
+            store.minKbps = store.minKbps == 0 ? range.minKbps : std::min(store.minKbps, range.minKbps);
         }
-        store.maxKbps = std::max(store.maxKbps, decoder->MaxKbps());
+        store.maxKbps = std::max(store.maxKbps, range.maxKbps);
     }
-    // The decoders and the index are done with: freed before the upper peaks take their room.
-    decoders.clear();
+    // The index is done with: freed before the upper peaks take their room.
     index.reset();
     BuildUpperPeaks(*store.writer->Peaks(), ranges);
     return store;

@@ -28,6 +28,7 @@ struct PassOutcome {
 int LoudProbes(const int16_t* window, int64_t windowLength, int64_t step, int64_t threshold) {
     int loud = 0;
     for (int64_t k = 0; k < windowLength; k += step) {
+        __builtin_prefetch(window + k + 8 * step);
         // Promoted to int, so −32768 counts as 32768.
         if (std::abs(static_cast<int>(window[k])) > threshold && ++loud >= kLoudProbes) {
             break;
@@ -52,6 +53,11 @@ PassOutcome RunPass(const SilenceScanInput& in, uint64_t values, uint64_t rateVa
     bool voiced = true;
 
     for (uint64_t g = static_cast<uint64_t>(minLength); g < end;) {
+        if (g + advance < end) {
+            for (int k = 0; k < 8; ++k) {
+                __builtin_prefetch(in.samples + g + advance + k * step);
+            }
+        }
         const int loud = window > 0 ? LoudProbes(in.samples + g, window, step, threshold) : 0;
         if (loud >= kLoudProbes) {
             voiced = true;
