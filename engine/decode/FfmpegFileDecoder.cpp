@@ -42,6 +42,9 @@ QString Title(const AVFormatContext* format, const AVStream* stream) {
     return {};
 }
 
+// Small, not zero: a demuxer halves a full index before every entry it adds.
+constexpr unsigned kSeekIndexBytes = 4096;
+
 FormatHandle OpenContainer(const QString& path) {
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) {
@@ -60,6 +63,9 @@ FormatHandle OpenContainer(const QString& path) {
                 .arg(Quoted(path)));
     }
     FormatHandle format(raw);
+    // The file is read once from its start to its end and never sought in, so the demuxer's seek
+    // index (up to 1 MiB for a long MP3, an entry per frame) would only take room.
+    format->max_index_size = kSeekIndexBytes;
     avformat_find_stream_info(format.get(), nullptr);
     return format;
 }

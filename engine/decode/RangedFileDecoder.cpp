@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <malloc.h>
+
 #include "engine/EngineError.h"
 #include "engine/IEditor.h"
 #include "engine/decode/DecodeMonitor.h"
@@ -168,6 +170,7 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
     }
     // The index is done with: freed before the upper peaks take their room.
     index.reset();
+    malloc_trim(0);
     BuildUpperPeaks(*store.writer->Peaks(), ranges);
     return store;
 }

@@ -18,6 +18,8 @@ constexpr int kMinUsefulMarks = 5;
 // Nothing found within this many seconds' worth of values ends a pass early.
 constexpr uint64_t kGiveUpSeconds = 272;
 constexpr uint64_t kLongSentenceSeconds = 11;
+// How far ahead of the probe being read the next ones are fetched.
+constexpr int kProbesAhead = 8;
 
 struct PassOutcome {
     uint64_t longSentences = 0;
@@ -28,7 +30,8 @@ struct PassOutcome {
 int LoudProbes(const int16_t* window, int64_t windowLength, int64_t step, int64_t threshold) {
     int loud = 0;
     for (int64_t k = 0; k < windowLength; k += step) {
-        __builtin_prefetch(window + k + 8 * step);
+        // The probes lie a cache line or more apart: the scan waits on memory, not on arithmetic.
+        __builtin_prefetch(window + k + kProbesAhead * step);
         // Promoted to int, so −32768 counts as 32768.
         if (std::abs(static_cast<int>(window[k])) > threshold && ++loud >= kLoudProbes) {
             break;
@@ -53,8 +56,10 @@ PassOutcome RunPass(const SilenceScanInput& in, uint64_t values, uint64_t rateVa
     bool voiced = true;
 
     for (uint64_t g = static_cast<uint64_t>(minLength); g < end;) {
+        // The window after this one is the likeliest next: its first probes are on their way
+        // while this one is judged.
         if (g + advance < end) {
-            for (int k = 0; k < 8; ++k) {
+            for (int k = 0; k < kProbesAhead; ++k) {
                 __builtin_prefetch(in.samples + g + advance + k * step);
             }
         }
