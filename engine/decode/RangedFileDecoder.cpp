@@ -168,7 +168,8 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         }
         store.maxKbps = std::max(store.maxKbps, range.maxKbps);
     }
-    // The index is done with: freed before the upper peaks take their room.
+    // The index is done with: freed before the upper peaks take their room, and the heap it and
+    // the decoders used handed back, which the allocator would otherwise keep for later.
     index.reset();
     malloc_trim(0);
     BuildUpperPeaks(*store.writer->Peaks(), ranges);
