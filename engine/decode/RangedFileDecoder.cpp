@@ -28,8 +28,9 @@ namespace {
 constexpr auto kPoll = std::chrono::milliseconds(20);
 // Each decoder takes several ranges in turn, the next free one whenever it is done: stretches of
 // the file decode at different speeds, and with one range each the first decoder to finish
-// would idle while the slowest finishes its own.
-constexpr int kRangesPerDecoder = 4;
+// would idle while the slowest finishes its own. With many small ranges that idle tail is short;
+// a range costs only its pre-roll and a decoder's set-up.
+constexpr int kRangesPerDecoder = 16;
 
 // What a range leaves behind once its decoder is gone.
 struct FinishedRange {
