@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/DecodeSamples.h"
 #include "engine/EngineError.h"
 #include "engine/decode/MediaDecoder.h"
 #include "engine/encode/MediaEncoder.h"
@@ -16,7 +17,7 @@ int ConvertCommand(const QStringList& args) {
         return 1;
     }
     try {
-        const engine::DecodedMedia media = engine::DecodeMediaFile(args[0], {});
+        const engine::DecodedMedia media = DecodeSamples(args[0]);
         const engine::PcmBuffer& pcm = *media.pcm;
         engine::EncodeOptions options;
         options.title = media.title;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "cli/Arguments.h"
+#include "cli/DecodeSamples.h"
 #include "cli/RecordingMarks.h"
 #include "engine/decode/MediaDecoder.h"
 #include "export/core/LibraryExportRun.h"
@@ -86,7 +87,7 @@ void ShowProgress(const QByteArray& shown, const library::LibraryExportRun& run)
 // Exports one file's library and returns the number of sentences written, or throws the reason.
 int ExportFile(const QString& path, const QByteArray& shown, const library::LibrarySettings& settings) {
     const QVector<CLyric> lyrics = ReadRecordingMarks(path).lyrics;
-    const engine::DecodedMedia media = engine::DecodeMediaFile(path, {});
+    const engine::DecodedMedia media = DecodeSamples(path);
     const engine::PcmBuffer& pcm = *media.pcm;
     uint32_t markList[marks::kMaxMarks];
     const int markCount = MarksOfRecording(lyrics, pcm, markList);

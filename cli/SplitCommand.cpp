@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include "cli/Arguments.h"
+#include "cli/DecodeSamples.h"
 #include "engine/decode/MediaDecoder.h"
 #include "engine/file/AtomicFile.h"
 #include "engine/file/FileSystemName.h"
@@ -127,7 +128,7 @@ SplitOutcome SplitFile(const QString& path, const SplitOptions& options) {
     if (!options.force && engine::KindOf(marksPath, false) != engine::FileKind::Missing) {
         throw std::runtime_error("marks file " + marksPath.toStdString() + " exists (--force replaces it)");
     }
-    const engine::DecodedMedia media = engine::DecodeMediaFile(path, {});
+    const engine::DecodedMedia media = DecodeSamples(path);
     const engine::PcmBuffer& pcm = *media.pcm;
     if (pcm.frames() > std::numeric_limits<uint32_t>::max()) {
         throw std::runtime_error("too long to split");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "cli/Arguments.h"
+#include "cli/DecodeSamples.h"
 #include "cli/RecordingMarks.h"
 #include "engine/decode/MediaDecoder.h"
 #include "marks/core/MarkList.h"
@@ -76,7 +77,7 @@ QStringList TranscriptSentences(const QString& path) {
 // The number of marks the program makes of the lyric lines when it opens the recording: the
 // sentences are counted as the learner sees them there.
 int MarkCountOf(const QString& recording, const QVector<CLyric>& lyrics) {
-    const engine::DecodedMedia media = engine::DecodeMediaFile(recording, {});
+    const engine::DecodedMedia media = DecodeSamples(recording);
     uint32_t markList[marks::kMaxMarks];
     return MarksOfRecording(lyrics, *media.pcm, markList);
 }

@@ -127,7 +127,7 @@ DecodedMedia CdTrackReader::Decode(DecodeMonitor& monitor) const {
     cdio_paranoia_modeset(paranoia.get(), PARANOIA_MODE_FULL ^ PARANOIA_MODE_NEVERSKIP);
     cdio_paranoia_seek(paranoia.get(), first, SEEK_SET);
 
-    MappedPcmWriter writer(m_cacheDir, kRate, kChannels);
+    MappedPcmWriter writer(m_store, kRate, kChannels);
     const uint64_t sectors = static_cast<uint64_t>(last - first + 1);
     for (uint64_t done = 0; done < sectors; ++done) {
         monitor.CheckCancel();

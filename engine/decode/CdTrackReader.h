@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/decode/MediaDecoder.h"
+#include "engine/pcm/MappedPcmWriter.h"
 
 namespace echoloop::engine {
 
@@ -17,8 +18,8 @@ public:
 
     /// device: a .cue/.bin image or a drive; empty means $ECHOLOOP_CD_DEVICE, then the system's
     /// default drive.
-    CdTrackReader(const QString& cdaPath, const QString& device, const QString& cacheDir)
-        : m_cdaPath(cdaPath), m_device(device), m_cacheDir(cacheDir) {}
+    CdTrackReader(const QString& cdaPath, const QString& device, const PcmStoreOptions& store)
+        : m_cdaPath(cdaPath), m_device(device), m_store(store) {}
 
     /// The track number stored in a .cda file (counted from 1). Throws EngineError when the file is
     /// not a CD track file.
@@ -32,7 +33,7 @@ private:
 
     QString m_cdaPath;
     QString m_device;
-    QString m_cacheDir;
+    PcmStoreOptions m_store;
 };
 
 } // namespace echoloop::engine

@@ -106,7 +106,7 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     int index = SelectAudioStream(format.get(), m_path);
     const AVCodecParameters* params = format->streams[index]->codecpar;
     CheckPlausibleFormat(m_path, params->sample_rate, params->ch_layout.nb_channels);
-    const RangedFileDecoder ranged(m_path, m_cacheDir, m_decoders, m_minRangeMs);
+    const RangedFileDecoder ranged(m_path, m_store, m_decoders, m_minRangeMs);
     std::optional<DecodedStore> store;
     if (ranged.Applies(format->streams[index]->codecpar)) {
         store = ranged.Decode(format.get(), index, monitor);
@@ -146,7 +146,7 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
 DecodedStore FfmpegFileDecoder::DecodeInOnePiece(AVFormatContext* format, int stream,
                                                  DecodeMonitor& monitor) const {
     const double seconds = format->duration > 0 ? double(format->duration) / AV_TIME_BASE : 0.0;
-    PcmStoreSink sink(m_cacheDir, seconds);
+    PcmStoreSink sink(m_store, seconds);
     FfmpegAudioDecoder decoder(format->streams[stream]->codecpar, m_path, sink);
     const int64_t size = avio_size(format->pb);
     PacketHandle packet(av_packet_alloc());

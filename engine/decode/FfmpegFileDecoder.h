@@ -4,6 +4,7 @@
 
 #include "engine/decode/DecodedStore.h"
 #include "engine/decode/MediaDecoder.h"
+#include "engine/pcm/MappedPcmWriter.h"
 
 struct AVFormatContext;
 
@@ -16,8 +17,8 @@ class DecodeMonitor;
 class FfmpegFileDecoder {
 public:
     /// decoders and minRangeMs: see RangedFileDecoder; 1 decoder decodes the file in one piece.
-    FfmpegFileDecoder(const QString& path, const QString& cacheDir, int decoders, int minRangeMs)
-        : m_path(path), m_cacheDir(cacheDir), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
+    FfmpegFileDecoder(const QString& path, const PcmStoreOptions& store, int decoders, int minRangeMs)
+        : m_path(path), m_store(store), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
 
     /// Decodes the whole file. Throws EngineError, or EngineCancelled through the monitor.
     DecodedMedia Decode(DecodeMonitor& monitor) const;
@@ -26,7 +27,7 @@ private:
     DecodedStore DecodeInOnePiece(AVFormatContext* format, int stream, DecodeMonitor& monitor) const;
 
     QString m_path;
-    QString m_cacheDir;
+    PcmStoreOptions m_store;
     int m_decoders;
     int m_minRangeMs;
 };

@@ -72,17 +72,17 @@ DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options) 
     CheckReadableFile(path);
 
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const QString cacheDir = CacheDir(options);
+    const PcmStoreOptions store{CacheDir(options), options.peaks};
     DecodeMonitor monitor(options);
     if (suffix == QLatin1String("cda")) {
-        return CdTrackReader(path, options.cdDevice, cacheDir).Decode(monitor);
+        return CdTrackReader(path, options.cdDevice, store).Decode(monitor);
     }
     if (suffix == QLatin1String("vox")) {
-        return VoxDecoder(path, cacheDir).Decode(monitor);
+        return VoxDecoder(path, store).Decode(monitor);
     }
     static const QStringList kContainerSuffixes = {"mp3", "mp2", "mpa", "wav", "ogg", "wma"};
     if (kContainerSuffixes.contains(suffix)) {
-        return FfmpegFileDecoder(path, cacheDir, DecoderCount(options.decoders), options.minRangeMs)
+        return FfmpegFileDecoder(path, store, DecoderCount(options.decoders), options.minRangeMs)
             .Decode(monitor);
     }
     throw EngineError(EngineError::tr("The file %1 is of a kind that cannot be opened. Supported kinds: mp3, "

@@ -15,7 +15,7 @@ class PeakPyramid;
 // What decoding a media file yields.
 struct DecodedMedia {
     PcmPtr pcm;                         // the samples, at the file's own rate; >2 channels mixed to 2
-    std::shared_ptr<PeakPyramid> peaks; // built while decoding
+    std::shared_ptr<PeakPyramid> peaks; // built while decoding; null when not asked for
     QString formatText;                 // see IFileInfo::GetFormatText
     QString title;                      // from the tags, may be empty
     int decoders = 1;                   // how many decoders shared the decoding
@@ -28,6 +28,7 @@ struct DecodeOptions {
     QString cdDevice;                          // .cue/.bin image or device for .cda; empty: env/system
     int decoders = 0;                          // decoders sharing one file; 0: see DecoderCount
     int minRangeMs = 5000;                     // shortest stretch of audio worth its own decoder
+    bool peaks = true;                         // build the waveform's peaks (PcmStoreOptions::peaks)
 };
 
 /// Decodes any supported file (mp3, mp2, mpa, wav, ogg, wma, vox, cda). Thread-safe, runs on any

@@ -126,8 +126,9 @@ public:
             // Behind a page header, and behind the tail of a packet continued from the page before.
             int got = 0;
             const uint8_t* page = file.ReadUpTo(from, kMostPageBytes + size, got);
-            const void* found = page ? memmem(page, static_cast<size_t>(got), packet->data, static_cast<size_t>(size))
-                                     : nullptr;
+            const void* found =
+                page ? memmem(page, static_cast<size_t>(got), packet->data, static_cast<size_t>(size))
+                     : nullptr;
             if (found) {
                 at = from + (static_cast<const uint8_t*>(found) - page);
             }
@@ -181,7 +182,8 @@ std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream
                 index.m_side.push_back({index.m_packets.size(), side.type,
                                         std::vector<uint8_t>(side.data, side.data + side.size)});
             }
-            index.m_packets.push_back({pos, packet->size, packet->flags, outcome.frames, outcome.trims, kept});
+            index.m_packets.push_back(
+                {pos, packet->size, packet->flags, outcome.frames, outcome.trims, kept});
             index.m_frames += outcome.frames;
         }
         av_packet_unref(packet.get());

@@ -5,10 +5,10 @@
 namespace echoloop::engine {
 
 void PcmStoreSink::Start(int rate, int channels) {
-    m_writer = std::make_unique<MappedPcmWriter>(m_cacheDir, rate, channels);
+    m_writer = std::make_unique<MappedPcmWriter>(m_store, rate, channels);
     // A duration beyond ten hours is more likely a broken header than a recording.
     constexpr double kLongestExpected = 10 * 3600.0;
-    if (m_expectedSeconds > 0 && m_expectedSeconds < kLongestExpected) {
+    if (m_writer->Peaks() && m_expectedSeconds > 0 && m_expectedSeconds < kLongestExpected) {
         m_writer->Peaks()->Reserve(static_cast<uint64_t>(m_expectedSeconds * 1.02 * rate));
     }
 }

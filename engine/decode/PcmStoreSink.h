@@ -15,8 +15,8 @@ class PcmStoreSink final : public DecodedPcmSink {
 public:
     /// expectedSeconds: the container's idea of the duration, to size the peaks up front; 0 when
     /// unknown.
-    PcmStoreSink(const QString& cacheDir, double expectedSeconds)
-        : m_cacheDir(cacheDir), m_expectedSeconds(expectedSeconds) {}
+    PcmStoreSink(const PcmStoreOptions& store, double expectedSeconds)
+        : m_store(store), m_expectedSeconds(expectedSeconds) {}
 
     void Start(int rate, int channels) override;
     void Append(const int16_t* samples, uint64_t frames) override;
@@ -27,7 +27,7 @@ public:
     std::unique_ptr<MappedPcmWriter> TakeWriter() { return std::move(m_writer); }
 
 private:
-    QString m_cacheDir;
+    PcmStoreOptions m_store;
     double m_expectedSeconds;
     std::unique_ptr<MappedPcmWriter> m_writer;
 };

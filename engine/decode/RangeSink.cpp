@@ -9,7 +9,7 @@
 namespace echoloop::engine {
 
 RangeSink::RangeSink(MappedPcmWriter& store, const DecodeRange& range)
-    : m_store(store), m_range(range), m_pcm(store.RangeAt(range.firstFrame)),
+    : m_store(store), m_peaks(store.Peaks().get()), m_range(range), m_pcm(store.RangeAt(range.firstFrame)),
       m_sharedFrames(std::min<uint64_t>(
           range.frames, (PeakPyramid::kBaseBlock - range.firstFrame % PeakPyramid::kBaseBlock) %
                             PeakPyramid::kBaseBlock)) {}
@@ -46,10 +46,13 @@ void RangeSink::CheckRoomFor(uint64_t frames) const {
 }
 
 void RangeSink::FoldPeaks(const int16_t* samples, uint64_t frames, uint64_t done) {
+    if (!m_peaks) {
+        return;
+    }
     const int channels = m_store.Channels();
     const uint64_t shared = done < m_sharedFrames ? std::min(frames, m_sharedFrames - done) : 0;
     m_shared.insert(m_shared.end(), samples, samples + shared * channels);
-    m_store.Peaks()->Fold(m_range.firstFrame + done + shared, samples + shared * channels, frames - shared);
+    m_peaks->Fold(m_range.firstFrame + done + shared, samples + shared * channels, frames - shared);
 }
 
 void RangeSink::Finish() {

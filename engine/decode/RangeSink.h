@@ -10,6 +10,7 @@
 namespace echoloop::engine {
 
 class MappedPcmWriter;
+class PeakPyramid;
 
 // Puts one range's frames into their place in a store sized for the whole file, and their peaks
 // into its pyramid. Frames are dropped until EndPreroll. The peak block this range may share with
@@ -45,6 +46,7 @@ private:
     void FoldPeaks(const int16_t* samples, uint64_t frames, uint64_t done);
 
     MappedPcmWriter& m_store;
+    PeakPyramid* m_peaks; // null: the store keeps no peaks
     DecodeRange m_range;
     PcmRangeWriter m_pcm;
     bool m_preroll = true;

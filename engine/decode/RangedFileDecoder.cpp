@@ -108,7 +108,7 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
     DecodedStore store;
     store.decoders = static_cast<int>(workers);
     store.writer =
-        std::make_unique<MappedPcmWriter>(m_cacheDir, rate, params->ch_layout.nb_channels == 1 ? 1 : 2);
+        std::make_unique<MappedPcmWriter>(m_store, rate, params->ch_layout.nb_channels == 1 ? 1 : 2);
     store.writer->SetLength(index->Frames());
 
     std::atomic<bool> stop{false};
@@ -161,9 +161,12 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         return std::nullopt;
     }
     const int channels = store.writer->Channels();
+    PeakPyramid* peaks = store.writer->Peaks().get();
     for (FinishedRange& range : finished) {
         const std::vector<int16_t>& held = range.heldPeaks.samples;
-        store.writer->Peaks()->Fold(range.heldPeaks.firstFrame, held.data(), held.size() / channels);
+        if (peaks) {
+            peaks->Fold(range.heldPeaks.firstFrame, held.data(), held.size() / channels);
+        }
         if (range.minKbps > 0) {
             store.minKbps = store.minKbps == 0 ? range.minKbps : std::min(store.minKbps, range.minKbps);
         }
@@ -173,7 +176,9 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
     // the decoders used handed back, which the allocator would otherwise keep for later.
     index.reset();
     malloc_trim(0);
-    BuildUpperPeaks(*store.writer->Peaks(), ranges);
+    if (peaks) {
+        BuildUpperPeaks(*peaks, ranges);
+    }
     return store;
 }
 

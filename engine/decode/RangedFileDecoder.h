@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "engine/decode/DecodedStore.h"
+#include "engine/pcm/MappedPcmWriter.h"
 
 struct AVCodecParameters;
 struct AVFormatContext;
@@ -20,8 +21,8 @@ class DecodeMonitor;
 class RangedFileDecoder {
 public:
     /// decoders: how many ranges at most; minRangeMs: the shortest range worth its own decoder.
-    RangedFileDecoder(const QString& path, const QString& cacheDir, int decoders, int minRangeMs)
-        : m_path(path), m_cacheDir(cacheDir), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
+    RangedFileDecoder(const QString& path, const PcmStoreOptions& store, int decoders, int minRangeMs)
+        : m_path(path), m_store(store), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
 
     /// Whether a stream of params is worth trying: several decoders, and a codec whose frames can
     /// be cut apart.
@@ -34,7 +35,7 @@ public:
 
 private:
     QString m_path;
-    QString m_cacheDir;
+    PcmStoreOptions m_store;
     int m_decoders;
     int m_minRangeMs;
 };

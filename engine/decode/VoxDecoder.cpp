@@ -43,7 +43,7 @@ DecodedMedia VoxDecoder::Decode(DecodeMonitor& monitor) const {
     params->codec_id = AV_CODEC_ID_ADPCM_IMA_OKI;
     params->sample_rate = kRate;
     params->ch_layout = AV_CHANNEL_LAYOUT_MONO;
-    PcmStoreSink sink(m_cacheDir, 0);
+    PcmStoreSink sink(m_store, 0);
     FfmpegAudioDecoder decoder(params.get(), m_path, sink);
 
     const qint64 size = file.size();

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "engine/decode/MediaDecoder.h"
+#include "engine/pcm/MappedPcmWriter.h"
 
 namespace echoloop::engine {
 
@@ -14,14 +15,14 @@ class VoxDecoder {
 public:
     static constexpr int kRate = 8000;
 
-    VoxDecoder(const QString& path, const QString& cacheDir) : m_path(path), m_cacheDir(cacheDir) {}
+    VoxDecoder(const QString& path, const PcmStoreOptions& store) : m_path(path), m_store(store) {}
 
     /// Decodes the whole file. Throws EngineError, or EngineCancelled through the monitor.
     DecodedMedia Decode(DecodeMonitor& monitor) const;
 
 private:
     QString m_path;
-    QString m_cacheDir;
+    PcmStoreOptions m_store;
 };
 
 } // namespace echoloop::engine

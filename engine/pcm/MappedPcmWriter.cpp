@@ -44,9 +44,10 @@ int OpenUnlinkedFile(const QString& cacheDir) {
 
 } // namespace
 
-MappedPcmWriter::MappedPcmWriter(const QString& cacheDir, int rate, int channels)
-    : m_fd(OpenUnlinkedFile(cacheDir)), m_rate(rate), m_channels(channels), m_appended(m_fd, channels, 0),
-      m_peaks(std::make_shared<PeakPyramid>(channels)) {}
+MappedPcmWriter::MappedPcmWriter(const PcmStoreOptions& options, int rate, int channels)
+    : m_fd(OpenUnlinkedFile(options.cacheDir)), m_rate(rate), m_channels(channels),
+      m_appended(m_fd, channels, 0),
+      m_peaks(options.peaks ? std::make_shared<PeakPyramid>(channels) : nullptr) {}
 
 MappedPcmWriter::~MappedPcmWriter() {
     if (m_fd >= 0) {
@@ -55,13 +56,18 @@ MappedPcmWriter::~MappedPcmWriter() {
 }
 
 void MappedPcmWriter::Append(const int16_t* samples, uint64_t frames) {
-    m_peaks->Append(samples, frames);
+    if (m_peaks) {
+        m_peaks->Append(samples, frames);
+    }
     m_appended.Append(samples, frames);
     m_frames += frames;
 }
 
 void MappedPcmWriter::Commit(uint64_t frames) {
-    m_peaks->Append(m_appended.Commit(frames), frames);
+    const int16_t* committed = m_appended.Commit(frames);
+    if (m_peaks) {
+        m_peaks->Append(committed, frames);
+    }
     m_frames += frames;
 }
 
@@ -72,7 +78,9 @@ void MappedPcmWriter::SetLength(uint64_t frames) {
                               .arg(QString::fromStdString(ErrorText(errno))));
     }
     m_frames = frames;
-    m_peaks->Prepare(frames);
+    if (m_peaks) {
+        m_peaks->Prepare(frames);
+    }
 }
 
 PcmRangeWriter MappedPcmWriter::RangeAt(uint64_t firstFrame) const {
@@ -81,7 +89,9 @@ PcmRangeWriter MappedPcmWriter::RangeAt(uint64_t firstFrame) const {
 
 PcmPtr MappedPcmWriter::Finish() {
     m_appended.Flush();
-    m_peaks->Finish();
+    if (m_peaks) {
+        m_peaks->Finish();
+    }
     const int fd = m_fd;
     m_fd = -1;
     return std::make_shared<MappedPcm>(fd, m_rate, m_channels, m_frames);

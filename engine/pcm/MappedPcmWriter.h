@@ -12,14 +12,21 @@ namespace echoloop::engine {
 
 class PeakPyramid;
 
+/// Where and how decoded samples are kept.
+struct PcmStoreOptions {
+    QString cacheDir; ///< where the unlinked file goes (made if missing)
+    bool peaks =
+        true; ///< feed a peak pyramid on the way; a caller that never draws a waveform saves its time
+};
+
 // Collects decoded samples into an unlinked temporary file, chunk by chunk, and feeds the peak
 // pyramid on the way, so the whole file never sits on the heap. Finish maps the file as MappedPcm.
 // Either appended to by one decoding thread, or sized up front with SetLength and filled in
 // ranges by several (RangeAt; the peaks through PeakPyramid::Fold).
 class MappedPcmWriter {
 public:
-    /// Creates the unlinked file in cacheDir (made if missing). Throws EngineError.
-    MappedPcmWriter(const QString& cacheDir, int rate, int channels);
+    /// Creates the unlinked file in options.cacheDir. Throws EngineError.
+    MappedPcmWriter(const PcmStoreOptions& options, int rate, int channels);
     ~MappedPcmWriter();
     MappedPcmWriter(const MappedPcmWriter&) = delete;
     MappedPcmWriter& operator=(const MappedPcmWriter&) = delete;
@@ -42,6 +49,7 @@ public:
     /// Completes the peaks and maps the samples; the writer is spent afterwards. Throws EngineError
     /// when nothing was written.
     PcmPtr Finish();
+    /// Null when made without peaks.
     std::shared_ptr<PeakPyramid> Peaks() const { return m_peaks; }
 
 private:

@@ -119,10 +119,10 @@ protected:
 
 TEST_F(RangedDecodeTest, DamagedOrCutShortFilesGiveWhatOneDecoderGives) {
     const QString files[] = {
-        Fixture("corrupt.mp3"),                            // noise over the middle half
-        CopyOf("speech-stereo-44100.mp3", 31 * 1024 + 7),  // ends inside a frame
-        CopyOf("speech-vbr-mono-22050.mp3", 9 * 1024 + 3), // likewise, VBR
-        CopyOf("speech-stereo-44100.ogg", 21 * 1024 + 5),  // ends inside a page
+        Fixture("corrupt.mp3"),                                  // noise over the middle half
+        CopyOf("speech-stereo-44100.mp3", 31 * 1024 + 7),        // ends inside a frame
+        CopyOf("speech-vbr-mono-22050.mp3", 9 * 1024 + 3),       // likewise, VBR
+        CopyOf("speech-stereo-44100.ogg", 21 * 1024 + 5),        // ends inside a page
         CopyOf("speech-stereo-44100.ogg", 1 << 20, 15000, 3000), // pages lost in the middle
     };
     for (const QString& path : files) {
@@ -144,6 +144,31 @@ TEST_F(RangedDecodeTest, FormatsThatCannotBeCutStayWithOneDecoder) {
     for (const char* file :
          {"speech-stereo-44100.wma", "speech-mono-22050.wma", "speech-pcm16-mono-22050.wav"}) {
         EXPECT_EQ(DecodeWith(Fixture(file), m_cache.path(), 3).decoders, 1) << file;
+    }
+}
+
+TEST_F(RangedDecodeTest, WithoutPeaksTheSamplesAreTheSame) {
+    const struct {
+        const char* file;
+        int decoders;
+    } cases[] = {
+        {"speech-stereo-44100.mp3", 3},
+        {"speech-stereo-44100.mp3", 1},
+        {"speech-pages-stereo-44100.ogg", 2},
+        {"speech-pcm16-mono-22050.wav", 2},
+        {"speech.vox", 1},
+    };
+    for (const auto& c : cases) {
+        DecodeOptions options;
+        options.cacheDir = m_cache.path();
+        options.decoders = c.decoders;
+        options.minRangeMs = 0;
+        options.peaks = false;
+        const DecodedMedia bare = DecodeMediaFile(Fixture(c.file), options);
+        const DecodedMedia full = DecodeWith(Fixture(c.file), m_cache.path(), c.decoders);
+        EXPECT_EQ(bare.peaks, nullptr) << c.file;
+        EXPECT_EQ(bare.decoders, full.decoders) << c.file;
+        EXPECT_TRUE(Samples(bare) == Samples(full)) << c.file;
     }
 }
 
