@@ -25,19 +25,27 @@ size_t PrerollStart(const std::vector<PacketIndex::Packet>& packets, size_t cut)
 
 } // namespace
 
-std::vector<DecodeRange> PlanDecodeRanges(const PacketIndex& index, int count, uint64_t minFrames) {
+std::vector<DecodeRange> PlanDecodeRanges(const PacketIndex& index, size_t headEnd, int count,
+                                          uint64_t minFrames) {
     const std::vector<PacketIndex::Packet>& packets = index.Packets();
-    const uint64_t total = index.Frames();
-    if (minFrames > 0) {
-        count = static_cast<int>(
-            std::min<uint64_t>(static_cast<uint64_t>(std::max(count, 0)), total / minFrames));
-    }
-    if (count < 2) {
+    if (headEnd == 0 || headEnd >= packets.size()) {
         return {};
     }
-    // The trims live in the first and last packets. A range that starts from the file's start
-    // sees the start trim exactly as one decoder does; any other must start after it, and the
-    // last range must hold the whole end trim.
+    uint64_t headFrames = 0;
+    for (size_t i = 0; i < headEnd; ++i) {
+        headFrames += packets[i].frames;
+    }
+    const uint64_t rest = index.Frames() - headFrames;
+    if (minFrames > 0) {
+        count =
+            static_cast<int>(std::min<uint64_t>(static_cast<uint64_t>(std::max(count, 0)), rest / minFrames));
+    }
+    if (count < 1) {
+        return {};
+    }
+    // The trims live in the first and last packets. Only the head starts from the file's start and
+    // sees the start trim exactly as one decoder does; a range must start after it, and the last
+    // range must hold the whole end trim.
     const size_t half = packets.size() / 2;
     size_t startTrimEnd = 0;
     size_t endTrimStart = packets.size();
@@ -50,17 +58,22 @@ std::vector<DecodeRange> PlanDecodeRanges(const PacketIndex& index, int count, u
             }
         }
     }
+    auto allowed = [&](size_t cut, size_t preroll) {
+        return cut <= endTrimStart && (preroll == 0 || preroll >= startTrimEnd);
+    };
+    if (!allowed(headEnd, PrerollStart(packets, headEnd))) {
+        return {};
+    }
 
     std::vector<DecodeRange> ranges;
-    DecodeRange current{0, 0, 0, 0, 0};
-    uint64_t frame = 0;
+    DecodeRange current{PrerollStart(packets, headEnd), headEnd, 0, headFrames, 0};
+    uint64_t frame = headFrames;
     int made = 1;
-    for (size_t i = 0; i < packets.size(); ++i) {
-        const uint64_t target = total * static_cast<uint64_t>(made) / static_cast<uint64_t>(count);
+    for (size_t i = headEnd; i < packets.size(); ++i) {
+        const uint64_t target =
+            headFrames + rest * static_cast<uint64_t>(made) / static_cast<uint64_t>(count);
         const size_t preroll = PrerollStart(packets, i);
-        const bool allowed =
-            i > current.first && i <= endTrimStart && (preroll == 0 || preroll >= startTrimEnd);
-        if (made < count && frame >= target && allowed) {
+        if (made < count && frame >= target && i > current.first && allowed(i, preroll)) {
             current.end = i;
             current.frames = frame - current.firstFrame;
             ranges.push_back(current);
@@ -72,9 +85,6 @@ std::vector<DecodeRange> PlanDecodeRanges(const PacketIndex& index, int count, u
     current.end = packets.size();
     current.frames = frame - current.firstFrame;
     ranges.push_back(current);
-    if (ranges.size() < 2) {
-        return {};
-    }
     return ranges;
 }
 

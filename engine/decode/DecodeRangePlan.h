@@ -18,10 +18,13 @@ struct DecodeRange {
     uint64_t frames;
 };
 
-/// Cuts the packets into at most count ranges of about equal length, none shorter than
-/// minFrames, each with a pre-roll of enough packets before it to rebuild an MPEG audio decoder's
-/// bit reservoir and overlap. A cut never separates the start trim from the file's first packet
-/// nor the end trim from its last. Fewer than two ranges: the file is decoded in one piece.
-std::vector<DecodeRange> PlanDecodeRanges(const PacketIndex& index, int count, uint64_t minFrames);
+/// Cuts the packets after the first headEnd (which are decoded apart, from the file's start) into
+/// at most count ranges of about equal length, none shorter than minFrames, each with a pre-roll
+/// of enough packets before it to rebuild an MPEG audio decoder's bit reservoir and overlap. A cut
+/// never separates the start trim from the file's first packet nor the end trim from its last.
+/// Empty when the rest is better decoded on from the head: too short, or a cut at headEnd is not
+/// allowed.
+std::vector<DecodeRange> PlanDecodeRanges(const PacketIndex& index, size_t headEnd, int count,
+                                          uint64_t minFrames);
 
 } // namespace echoloop::engine

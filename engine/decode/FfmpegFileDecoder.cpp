@@ -8,25 +8,16 @@
 #include "engine/decode/DecodeMonitor.h"
 #include "engine/decode/FfmpegAudioDecoder.h"
 #include "engine/decode/FfmpegCodecName.h"
+#include "engine/decode/FfmpegContainer.h"
 #include "engine/decode/FfmpegHandles.h"
 #include "engine/decode/FormatText.h"
 #include "engine/decode/PcmStoreSink.h"
 #include "engine/decode/PlausibleFormat.h"
 #include "engine/decode/RangedFileDecoder.h"
-#include "engine/file/FileSystemName.h"
 
 namespace echoloop::engine {
 
 namespace {
-
-// Only plain local files, and only containers that carry audio themselves: playlist-like formats
-// (hls, concat, ...) would make a crafted file read other files or the network.
-constexpr const char* kProtocols = "file";
-constexpr const char* kContainers = "mp3,wav,w64,ogg,asf,aac,flac";
-
-QString Quoted(const QString& path) {
-    return QStringLiteral("\"%1\"").arg(path);
-}
 
 QString Title(const AVFormatContext* format, const AVStream* stream) {
     // ID3 and ASF titles sit on the container, Vorbis comments on the stream.
@@ -42,34 +33,6 @@ QString Title(const AVFormatContext* format, const AVStream* stream) {
     return {};
 }
 
-// Small, not zero: a demuxer halves a full index before every entry it adds.
-constexpr unsigned kSeekIndexBytes = 4096;
-
-FormatHandle OpenContainer(const QString& path) {
-    AVFormatContext* raw = avformat_alloc_context();
-    if (!raw) {
-        throw EngineError(EngineError::tr("Out of memory while opening %1.").arg(Quoted(path)));
-    }
-    AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", kProtocols, 0);
-    av_dict_set(&options, "format_whitelist", kContainers, 0);
-    // "file:" keeps a name such as "http:x.mp3" or "pipe:1" an ordinary file name.
-    const QByteArray url = "file:" + FileSystemName(path);
-    const int opened = avformat_open_input(&raw, url.constData(), nullptr, &options);
-    av_dict_free(&options);
-    if (opened < 0) {
-        throw EngineError(
-            EngineError::tr("The file %1 is not an audio file that can be played, or it is damaged.")
-                .arg(Quoted(path)));
-    }
-    FormatHandle format(raw);
-    // The file is read once from its start to its end and never sought in, so the demuxer's seek
-    // index (up to 1 MiB for a long MP3, an entry per frame) would only take room.
-    format->max_index_size = kSeekIndexBytes;
-    avformat_find_stream_info(format.get(), nullptr);
-    return format;
-}
-
 int BitRateKbps(const AVFormatContext* format, const AVStream* stream, uint64_t frames, int rate) {
     int64_t bitRate = stream->codecpar->bit_rate;
     if (bitRate <= 0) {
@@ -83,20 +46,6 @@ int BitRateKbps(const AVFormatContext* format, const AVStream* stream, uint64_t 
         }
     }
     return static_cast<int>((bitRate + 500) / 1000);
-}
-
-// The first audio stream; the others are not even read.
-int SelectAudioStream(AVFormatContext* format, const QString& path) {
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (index < 0) {
-        throw EngineError(EngineError::tr("The file %1 contains no audio.").arg(Quoted(path)));
-    }
-    for (unsigned i = 0; i < format->nb_streams; ++i) {
-        if (static_cast<int>(i) != index) {
-            format->streams[i]->discard = AVDISCARD_ALL;
-        }
-    }
-    return index;
 }
 
 } // namespace

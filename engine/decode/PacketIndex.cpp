@@ -161,6 +161,10 @@ std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream
     PacketFrames packetFrames(format->streams[stream]);
     PacketLocator locator;
     PacketIndex index;
+    // Sized once, with a little to spare: grown by doubling, the index would keep freeing large
+    // blocks, after which the allocator holds on to freed memory far longer (its thresholds
+    // follow the largest block freed).
+    index.m_packets.reserve(Estimate(format, stream).packets * 21 / 20);
     TrimModel trims;
     bool plain = true;
     // A read error ends the stream, as it does for one decoder.
@@ -193,6 +197,20 @@ std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream
     }
     index.m_kept.shrink_to_fit();
     return index;
+}
+
+PacketIndex::PacketEstimate PacketIndex::Estimate(const AVFormatContext* format, int stream) {
+    const AVCodecParameters* params = format->streams[stream]->codecpar;
+    // MPEG audio states its frame size; a Vorbis packet mostly holds a long block's 1024 frames.
+    constexpr int kTypicalPacketFrames = 1024;
+    const int packetFrames = params->frame_size > 0 ? params->frame_size : kTypicalPacketFrames;
+    if (format->duration <= 0 || params->sample_rate <= 0) {
+        return {0, packetFrames};
+    }
+    // A duration beyond ten hours is more likely a broken header than a recording.
+    constexpr double kLongestSeconds = 10 * 3600.0;
+    const double seconds = std::min(static_cast<double>(format->duration) / AV_TIME_BASE, kLongestSeconds);
+    return {static_cast<size_t>(seconds * params->sample_rate / packetFrames), packetFrames};
 }
 
 bool PacketIndex::Rebuild(size_t i, FileChunkReader& file, AVPacket* packet) const {

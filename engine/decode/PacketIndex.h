@@ -37,6 +37,14 @@ public:
         std::vector<uint8_t> bytes;
     };
 
+    /// About how many packets a stream holds and how many frames each gives, from the container's
+    /// duration; no packets when it does not tell one.
+    struct PacketEstimate {
+        size_t packets;
+        int frames;
+    };
+    static PacketEstimate Estimate(const AVFormatContext* format, int stream);
+
     /// Reads the packets of stream until the end of the file. Empty when the frames of one of them
     /// cannot be told before decoding or the stream changes its parameters on the way, so the file
     /// is no candidate for decoding in ranges. Throws EngineCancelled through the monitor.

@@ -10,11 +10,16 @@
 
 #include <malloc.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include "engine/EngineError.h"
 #include "engine/IEditor.h"
 #include "engine/decode/DecodeMonitor.h"
 #include "engine/decode/FfmpegHandles.h"
 #include "engine/decode/FileChunkReader.h"
+#include "engine/decode/HeadDecoder.h"
 #include "engine/decode/PacketIndex.h"
 #include "engine/decode/RangeDecoder.h"
 #include "engine/decode/RangeRefused.h"
@@ -31,6 +36,8 @@ constexpr auto kPoll = std::chrono::milliseconds(20);
 // would idle while the slowest finishes its own. With many small ranges that idle tail is short;
 // a range costs only its pre-roll and a decoder's set-up.
 constexpr int kRangesPerDecoder = 16;
+// The head's share of the file: one part in this many times the decoders.
+constexpr int kHeadShareDivisor = 4;
 
 // What a range leaves behind once its decoder is gone.
 struct FinishedRange {
@@ -38,6 +45,35 @@ struct FinishedRange {
     int minKbps = 0;
     int maxKbps = 0;
 };
+
+// The packets the head decodes before it is told how to end: it works while the index is read
+// (a twentieth of the decoding or so) and on through a share of the rest that keeps it busy
+// until the other decoders are well under way. None (no cutting at all) when the container does
+// not tell the duration or the file is too short to be worth cutting.
+size_t HeadLimit(const AVFormatContext* format, int stream, int decoders, int minRangeMs) {
+    const PacketIndex::PacketEstimate estimate = PacketIndex::Estimate(format, stream);
+    const double seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
+    if (estimate.packets == 0 || seconds * 1000 < 2.0 * std::max(minRangeMs, 0)) {
+        return 0;
+    }
+    return std::max<size_t>(1, estimate.packets / static_cast<size_t>(kHeadShareDivisor * decoders));
+}
+
+// Whether the head decoded exactly the packets the index holds for its stretch, and the frames.
+bool HeadAsIndexed(const HeadDecoder& head, const PacketIndex& index, size_t headEnd) {
+    const std::vector<PacketIndex::Packet>& packets = index.Packets();
+    if (head.Packets() != headEnd) {
+        return false;
+    }
+    uint64_t frames = 0;
+    for (size_t i = 0; i < headEnd; ++i) {
+        if (head.Sizes()[i] != packets[i].size) {
+            return false;
+        }
+        frames += packets[i].frames;
+    }
+    return head.Frames() == frames;
+}
 
 // The coarser peaks, built over the ranges on as many threads as there are cores once the finest
 // level is complete, then joined over the seams.
@@ -89,35 +125,30 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
                                                       DecodeMonitor& monitor) const {
     const AVCodecParameters* params = format->streams[stream]->codecpar;
     const int rate = params->sample_rate;
-    std::optional<PacketIndex> index;
-    {
-        FileChunkReader file(m_path);
-        index = PacketIndex::Read(format, stream, file, monitor);
-    }
-    if (!index) {
+    const size_t headLimit = HeadLimit(format, stream, m_decoders, m_minRangeMs);
+    if (headLimit == 0) {
         return std::nullopt;
     }
-    const uint64_t minFrames = static_cast<uint64_t>(std::max(m_minRangeMs, 0)) * rate / 1000;
-    const std::vector<DecodeRange> ranges =
-        PlanDecodeRanges(*index, m_decoders * kRangesPerDecoder, minFrames);
-    if (ranges.size() < 2) {
-        return std::nullopt;
-    }
-    const size_t workers = std::min<size_t>(static_cast<size_t>(m_decoders), ranges.size());
-
     DecodedStore store;
-    store.decoders = static_cast<int>(workers);
     store.writer =
         std::make_unique<MappedPcmWriter>(m_store, rate, params->ch_layout.nb_channels == 1 ? 1 : 2);
-    store.writer->SetLength(index->Frames());
+    std::optional<HeadDecoder> head;
+    try {
+        head.emplace(m_path, *store.writer, headLimit,
+                     headLimit * PacketIndex::Estimate(format, stream).frames);
+    } catch (const EngineError&) {
+        return std::nullopt;
+    }
 
     std::atomic<bool> stop{false};
     std::atomic<uint64_t> done{0};
     std::atomic<size_t> nextRange{0};
-    std::vector<FinishedRange> finished(ranges.size());
+    std::optional<PacketIndex> index;
+    std::vector<DecodeRange> ranges;
+    std::vector<FinishedRange> finished;
     const std::atomic<bool>* cancel = monitor.CancelFlag();
     // A decoder lives only while its range decodes, so no more of them hold memory at once than
-    // there are workers.
+    // there are workers. The head joins them once its own stretch is done.
     auto work = [&] {
         for (size_t i = nextRange++; i < ranges.size() && !stop.load(); i = nextRange++) {
             RangeDecoder decoder(params, m_path, *index, *store.writer, ranges[i]);
@@ -126,10 +157,48 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         }
     };
     std::vector<std::future<void>> running;
+    // From here on the head runs: whatever way out, it is told to stop before the futures are
+    // waited for.
+    struct StopAll {
+        std::optional<HeadDecoder>& head;
+        std::atomic<bool>& stop;
+        ~StopAll() {
+            stop.store(true);
+            if (head) {
+                head->Settle(HeadDecoder::End::Abandon);
+            }
+        }
+    };
+    try {
+        running.push_back(std::async(std::launch::async, [&] {
+            head->Run(cancel, done);
+            work();
+        }));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    const StopAll stopAll{head, stop};
+
+    {
+        FileChunkReader file(m_path);
+        index = PacketIndex::Read(format, stream, file, monitor);
+    }
+    if (!index) {
+        return std::nullopt;
+    }
+    const size_t headEnd = std::min(headLimit, index->Packets().size());
+    const uint64_t minFrames = static_cast<uint64_t>(std::max(m_minRangeMs, 0)) * rate / 1000;
+    ranges = PlanDecodeRanges(*index, headEnd, m_decoders * kRangesPerDecoder, minFrames);
+    finished.resize(ranges.size());
+    store.writer->SetLength(index->Frames());
+    const size_t workers = std::min<size_t>(static_cast<size_t>(m_decoders), ranges.size() + 1);
+    store.decoders = static_cast<int>(workers);
+    head->Settle(ranges.empty() ? HeadDecoder::End::AtFileEnd : HeadDecoder::End::AtLimit);
+
     bool refused = false;
     bool cancelled = false;
     try {
-        for (size_t w = 0; w < workers; ++w) {
+        for (size_t w = 1; w < workers; ++w) {
             running.push_back(std::async(std::launch::async, work));
         }
     } catch (const std::system_error&) {
@@ -137,7 +206,7 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         refused = true;
         stop.store(true);
     }
-    const uint64_t total = ranges.back().end - ranges.front().first;
+    const uint64_t total = index->Packets().size();
     for (std::future<void>& result : running) {
         do {
             monitor.Report(done.load(std::memory_order_relaxed), total);
@@ -152,16 +221,25 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
             refused = true;
         }
         // One range that cannot be had makes the others pointless.
-        stop.store(refused || cancelled);
+        if (refused || cancelled) {
+            stop.store(true);
+            head->Settle(HeadDecoder::End::Abandon);
+        }
     }
     if (cancelled) {
         throw EngineCancelled();
     }
-    if (refused) {
+    if (refused || !HeadAsIndexed(*head, *index, ranges.empty() ? index->Packets().size() : headEnd)) {
         return std::nullopt;
     }
-    const int channels = store.writer->Channels();
+
     PeakPyramid* peaks = store.writer->Peaks().get();
+    if (peaks) {
+        peaks->PlaceStart(*head->Peaks());
+    }
+    const int channels = store.writer->Channels();
+    store.minKbps = head->MinKbps();
+    store.maxKbps = head->MaxKbps();
     for (FinishedRange& range : finished) {
         const std::vector<int16_t>& held = range.heldPeaks.samples;
         if (peaks) {
@@ -172,12 +250,16 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         }
         store.maxKbps = std::max(store.maxKbps, range.maxKbps);
     }
-    // The index is done with: freed before the upper peaks take their room, and the heap it and
-    // the decoders used handed back, which the allocator would otherwise keep for later.
+    // The head's stretch, then the ranges: the stretches the upper peaks are built over.
+    std::vector<DecodeRange> stretches{{0, 0, headEnd, 0, head->Frames()}};
+    stretches.insert(stretches.end(), ranges.begin(), ranges.end());
+    // The head and the index are done with: freed before the upper peaks take their room, and the
+    // heap they and the decoders used handed back, which the allocator would otherwise keep.
+    head.reset();
     index.reset();
     malloc_trim(0);
     if (peaks) {
-        BuildUpperPeaks(*peaks, ranges);
+        BuildUpperPeaks(*peaks, stretches);
     }
     return store;
 }

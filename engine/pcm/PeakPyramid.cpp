@@ -160,6 +160,12 @@ void PeakPyramid::Fold(uint64_t firstFrame, const int16_t* samples, uint64_t fra
     }
 }
 
+void PeakPyramid::PlaceStart(const PeakPyramid& start) {
+    const std::vector<Peak>& from = start.m_levels[0];
+    std::vector<Peak>& base = m_levels[0];
+    std::copy_n(from.begin(), std::min(from.size(), base.size()), base.begin());
+}
+
 void PeakPyramid::MergeUp(int level, uint64_t first, uint64_t end) {
     const size_t ch = m_channels;
     const std::vector<Peak>& below = m_levels[level - 1];

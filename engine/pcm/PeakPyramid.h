@@ -30,6 +30,10 @@ public:
     /// calls share gets the min/max of both. Calls may run on several threads at once when they
     /// share no block and stay within Prepare's frames.
     void Fold(uint64_t firstFrame, const int16_t* samples, uint64_t frames);
+    /// After Prepare: puts the finest peaks of start, a pyramid fed through Append with this one's
+    /// first frames, in their place. A block start shares with the frames after it is completed by
+    /// a Fold of those frames afterwards.
+    void PlaceStart(const PeakPyramid& start);
     /// Sizes the upper levels for BuildUpper, after Prepare. Sized this late, they do not sit in
     /// memory beside the decoders.
     void SizeUpper();

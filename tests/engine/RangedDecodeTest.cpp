@@ -147,6 +147,16 @@ TEST_F(RangedDecodeTest, FormatsThatCannotBeCutStayWithOneDecoder) {
     }
 }
 
+TEST_F(RangedDecodeTest, AFileShorterThanItsHeaderSaysIsDecodedByTheFirstDecoderAlone) {
+    // The header still speaks of 3.5 s; a few frames are left, no more than the first decoder
+    // takes before the index has been read.
+    const QString path = CopyOf("speech-stereo-44100.mp3", 2000);
+    const DecodedMedia one = DecodeWith(path, m_cache.path(), 1);
+    const DecodedMedia many = DecodeWith(path, m_cache.path(), 7);
+    EXPECT_EQ(many.decoders, 1);
+    ExpectSameDecode(many, one, 7);
+}
+
 TEST_F(RangedDecodeTest, WithoutPeaksTheSamplesAreTheSame) {
     const struct {
         const char* file;
