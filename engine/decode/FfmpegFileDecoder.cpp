@@ -60,7 +60,7 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     if (ranged.Applies(format->streams[index]->codecpar)) {
         store = ranged.Decode(format.get(), index, monitor);
         if (!store) {
-            // The attempt has read the container to its end.
+            // The attempt may have read the container to its end.
             format = OpenContainer(m_path);
             index = SelectAudioStream(format.get(), m_path);
         }

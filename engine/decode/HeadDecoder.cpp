@@ -46,7 +46,8 @@ void HeadDecoder::Run(const std::atomic<bool>* cancel, std::atomic<uint64_t>& do
         // A read error ends the stream, as it does for one decoder.
         if (av_read_frame(m_format.get(), packet.get()) < 0) {
             m_decoder->Flush();
-            // Whoever uses what the head leaves waits for the word on how it ends.
+            // Ended early, it still waits for the word, as at the limit: what the caller does next
+            // depends on the plan made with it.
             GoesOn();
             break;
         }

@@ -24,9 +24,31 @@ namespace {
 constexpr int64_t kMostFramesPerPacket = 1 << 16;
 // An Ogg page: its header, a segment table of up to 255 entries, and up to 255 × 255 bytes.
 constexpr int kMostPageBytes = 27 + 255 + 255 * 255;
+// An ASF payload header: a few bytes of numbers and the replicated data, a few bytes in practice.
+constexpr int kMostPayloadHeaderBytes = 512;
+
+// WMA versions 1 and 2 without the bit reservoir (as FFmpeg's own encoder writes them) hold one
+// frame in every packet, its length fixed by the rate and the version. With the reservoir a packet
+// completes a varying number of frames, some of them begun in the packet before; such files stay
+// with one decoder. 0 when the packets are not one frame each.
+int WmaFrameLength(const AVCodecParameters* params) {
+    const bool version1 = params->codec_id == AV_CODEC_ID_WMAV1;
+    const int flagsAt = version1 ? 2 : 4;
+    if (params->extradata == nullptr || params->extradata_size < flagsAt + 2) {
+        return 0;
+    }
+    constexpr unsigned kBitReservoir = 0x0002;
+    if ((AV_RL16(params->extradata + flagsAt) & kBitReservoir) != 0) {
+        return 0;
+    }
+    const int rate = params->sample_rate;
+    const int bits = rate <= 16000 ? 9 : rate <= 22050 || (version1 && rate <= 32000) ? 10 : 11;
+    return 1 << bits;
+}
 
 // How many frames the decoder gives for a packet before any trim. The container's duration says
-// so for most codecs. A Vorbis packet gives the overlap of its block and the one before, and the
+// so for most codecs; ASF's counts in milliseconds, so a WMA packet's frames come from the codec's
+// frame length. A Vorbis packet gives the overlap of its block and the one before, and the
 // decoder's very first packet only primes that overlap; Ogg's durations follow the granule
 // positions instead (the first counts as if a short block came before it, the last is already
 // trimmed), so the blocks are read from the packets themselves.
@@ -38,6 +60,10 @@ public:
         if (params->codec_id == AV_CODEC_ID_VORBIS) {
             m_vorbis = av_vorbis_parse_init(params->extradata, params->extradata_size);
             m_valid = m_vorbis != nullptr;
+        } else if (params->codec_id == AV_CODEC_ID_WMAV1 || params->codec_id == AV_CODEC_ID_WMAV2) {
+            m_wmaFrames = WmaFrameLength(params);
+            m_wmaBlockAlign = params->block_align;
+            m_valid = m_wmaFrames > 0;
         }
     }
     ~PacketFrames() { av_vorbis_parse_free(&m_vorbis); }
@@ -58,6 +84,10 @@ public:
             }
             return first ? 0 : frames;
         }
+        if (m_wmaFrames > 0) {
+            // The decoder refuses a packet shorter than the block alignment.
+            return packet->size >= m_wmaBlockAlign ? m_wmaFrames : -1;
+        }
         const int64_t frames = av_rescale_q(packet->duration, m_timeBase, m_frameTime);
         return frames > 0 ? frames : -1;
     }
@@ -66,6 +96,8 @@ private:
     AVRational m_timeBase;
     AVRational m_frameTime;
     AVVorbisParseContext* m_vorbis = nullptr;
+    int m_wmaFrames = 0;
+    int m_wmaBlockAlign = 0;
     bool m_valid = true;
     bool m_first = true;
 };
@@ -108,29 +140,32 @@ private:
     int64_t m_skip = 0;
 };
 
-// Where a packet's bytes lie in the file. Most demuxers give a packet's own offset; Ogg gives
-// the offset of the page it begins in, where the packets follow the page header one after the
-// other. A packet continued over a page boundary is no single run and is not found.
+// Where a packet's bytes lie in the file. Most demuxers give a packet's own offset; Ogg gives the
+// offset of the page it begins in, where the packets follow the page header one after the other,
+// and ASF that of the data packet, where each payload has a short header of its own. A packet
+// continued over a page or data packet boundary is no single run and is not found.
 class PacketLocator {
 public:
     /// The offset of packet's bytes, or -1.
     int64_t Find(const AVPacket* packet, FileChunkReader& file) {
         const int size = packet->size;
-        const bool samePage = packet->pos == m_lastPos && m_lastEnd >= 0;
-        const int64_t from = samePage ? m_lastEnd : packet->pos;
+        const bool afterTheLast = packet->pos == m_lastPos && m_lastEnd >= 0;
+        const int64_t from = afterTheLast ? m_lastEnd : packet->pos;
         int64_t at = -1;
         if (const uint8_t* bytes = file.Read(from, size);
             bytes && std::memcmp(bytes, packet->data, static_cast<size_t>(size)) == 0) {
             at = from;
-        } else if (!samePage && packet->pos != m_lastPos) {
-            // Behind a page header, and behind the tail of a packet continued from the page before.
+        } else {
+            // Behind a payload header when it follows the last packet, else behind a page header
+            // and the tail of a packet continued from the page before.
+            const int reach = afterTheLast ? kMostPayloadHeaderBytes : kMostPageBytes;
             int got = 0;
-            const uint8_t* page = file.ReadUpTo(from, kMostPageBytes + size, got);
+            const uint8_t* run = file.ReadUpTo(from, reach + size, got);
             const void* found =
-                page ? memmem(page, static_cast<size_t>(got), packet->data, static_cast<size_t>(size))
-                     : nullptr;
+                run ? memmem(run, static_cast<size_t>(got), packet->data, static_cast<size_t>(size))
+                    : nullptr;
             if (found) {
-                at = from + (static_cast<const uint8_t*>(found) - page);
+                at = from + (static_cast<const uint8_t*>(found) - run);
             }
         }
         m_lastPos = packet->pos;

@@ -112,12 +112,13 @@ void BuildUpperPeaks(PeakPyramid& peaks, const std::vector<DecodeRange>& ranges)
 
 bool RangedFileDecoder::Applies(const AVCodecParameters* params) const {
     // MPEG audio frames carry all a decoder needs but a bit reservoir and an overlap that a short
-    // pre-roll rebuilds; a Vorbis packet needs only the block before it. Both tell their frames
-    // before decoding. WMA does not: its container counts in milliseconds, and how many frames a
-    // superframe completes depends on the bits carried over from the one before.
+    // pre-roll rebuilds; a Vorbis packet and a WMA frame need only the block before them. All tell
+    // their frames before decoding (WMA only without the bit reservoir; PacketIndex refuses the
+    // rest).
     const AVCodecID id = params->codec_id;
     const bool mpegAudio = id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
-    return m_decoders > 1 && (mpegAudio || id == AV_CODEC_ID_VORBIS) && params->sample_rate > 0 &&
+    const bool wma = id == AV_CODEC_ID_WMAV1 || id == AV_CODEC_ID_WMAV2;
+    return m_decoders > 1 && (mpegAudio || wma || id == AV_CODEC_ID_VORBIS) && params->sample_rate > 0 &&
            params->ch_layout.nb_channels > 0;
 }
 
@@ -157,6 +158,8 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         }
     };
     std::vector<std::future<void>> running;
+    // Room made first: a future dropped on the way would wait for a head that waits to be told.
+    running.reserve(static_cast<size_t>(m_decoders));
     // From here on the head runs: whatever way out, it is told to stop before the futures are
     // waited for.
     struct StopAll {

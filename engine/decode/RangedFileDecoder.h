@@ -16,11 +16,12 @@ namespace echoloop::engine {
 class DecodeMonitor;
 
 // Decodes a file in ranges on several threads, the samples identical to those of one decoder:
-// the packets are indexed once, cut into ranges at packet boundaries, and every range is decoded
-// after a pre-roll by its own decoder straight into its place in the store. Decoding thread.
+// while the packets are indexed once, a head decoder starts on the file's first packets; the rest
+// is cut into ranges at packet boundaries, and every range is decoded after a pre-roll by a
+// decoder of its own straight into its place in the store. Decoding thread.
 class RangedFileDecoder {
 public:
-    /// decoders: how many ranges at most; minRangeMs: the shortest range worth its own decoder.
+    /// decoders: how many decoders at once; minRangeMs: the shortest range worth its own decoder.
     RangedFileDecoder(const QString& path, const PcmStoreOptions& store, int decoders, int minRangeMs)
         : m_path(path), m_store(store), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
 
@@ -29,8 +30,8 @@ public:
     bool Applies(const AVCodecParameters* params) const;
     /// Decodes stream of format, which has been opened and not read yet and Applies. Empty when the
     /// file is not one to cut safely or a range could not be reproduced exactly; the caller then
-    /// decodes it with one decoder (format has been read to its end meanwhile). Throws
-    /// EngineCancelled.
+    /// decodes it with one decoder (format may have been read to its end meanwhile). Throws
+    /// EngineCancelled, or EngineError when the store cannot take the samples.
     std::optional<DecodedStore> Decode(AVFormatContext* format, int stream, DecodeMonitor& monitor) const;
 
 private:

@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(MpegAudio, RangedDecode,
 INSTANTIATE_TEST_SUITE_P(OggVorbis, RangedDecode,
                          ::testing::Values("speech-stereo-44100.ogg", "speech-mono-22050.ogg",
                                            "speech-pages-stereo-44100.ogg"));
+// ASF hands out a data packet's offset for every payload in it, each behind a header of its own.
+INSTANTIATE_TEST_SUITE_P(Wma, RangedDecode,
+                         ::testing::Values("speech-stereo-44100.wma", "speech-mono-22050.wma"));
 
 class RangedDecodeTest : public ::testing::Test {
 protected:
@@ -141,8 +144,7 @@ TEST_F(RangedDecodeTest, AFewSecondsOfAudioStayWithOneDecoder) {
 }
 
 TEST_F(RangedDecodeTest, FormatsThatCannotBeCutStayWithOneDecoder) {
-    for (const char* file :
-         {"speech-stereo-44100.wma", "speech-mono-22050.wma", "speech-pcm16-mono-22050.wav"}) {
+    for (const char* file : {"speech-pcm16-mono-22050.wav", "speech-msadpcm-stereo-44100.wav"}) {
         EXPECT_EQ(DecodeWith(Fixture(file), m_cache.path(), 3).decoders, 1) << file;
     }
 }
