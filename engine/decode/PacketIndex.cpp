@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 extern "C" {
 #include <libavcodec/vorbis_parser.h>
@@ -48,7 +47,7 @@ int WmaFrameLength(const AVCodecParameters* params) {
 
 // How many frames the decoder gives for a packet before any trim. The container's duration says
 // so for most codecs; ASF's counts in milliseconds, so a WMA packet's frames come from the codec's
-// frame length. A Vorbis packet gives the overlap of its block and the one before, and the
+// frame length. A Vorbis packet gives the overlap of its block and the one before. For both, the
 // decoder's very first packet only primes that overlap; Ogg's durations follow the granule
 // positions instead (the first counts as if a short block came before it, the last is already
 // trimmed), so the blocks are read from the packets themselves.
@@ -75,22 +74,29 @@ public:
         if (!m_valid) {
             return -1;
         }
+        if (!m_vorbis && m_wmaFrames == 0) {
+            const int64_t frames = av_rescale_q(packet->duration, m_timeBase, m_frameTime);
+            return frames > 0 ? frames : -1;
+        }
+        int64_t frames = m_wmaFrames;
         if (m_vorbis) {
             // Header packets inside the stream count as damage here.
-            const int frames = av_vorbis_parse_frame(m_vorbis, packet->data, packet->size);
-            const bool first = std::exchange(m_first, false);
-            if (frames <= 0) {
-                return -1;
-            }
-            return first ? 0 : frames;
-        }
-        if (m_wmaFrames > 0) {
+            frames = av_vorbis_parse_frame(m_vorbis, packet->data, packet->size);
+        } else if (packet->size < m_wmaBlockAlign) {
             // The decoder refuses a packet shorter than the block alignment.
-            return packet->size >= m_wmaBlockAlign ? m_wmaFrames : -1;
+            frames = -1;
         }
-        const int64_t frames = av_rescale_q(packet->duration, m_timeBase, m_frameTime);
-        return frames > 0 ? frames : -1;
+        const size_t seen = m_seen++;
+        if (frames <= 0) {
+            return -1;
+        }
+        // The decoder's very first packet only primes the overlap with the next; a WMA frame
+        // comes out one packet late besides, the last one only when the decoder is drained.
+        return seen < (m_wmaFrames > 0 ? 2u : 1u) ? 0 : frames;
     }
+
+    /// Frames the decoder gives only when drained at the end, counted with the last packet.
+    int64_t AtTheEnd() const { return m_wmaFrames > 0 && m_seen >= 2 ? m_wmaFrames : 0; }
 
 private:
     AVRational m_timeBase;
@@ -99,7 +105,7 @@ private:
     int m_wmaFrames = 0;
     int m_wmaBlockAlign = 0;
     bool m_valid = true;
-    bool m_first = true;
+    size_t m_seen = 0;
 };
 
 // The decoder's own bookkeeping of the start and end trims the demuxer asks for (encoder delay
@@ -230,6 +236,9 @@ std::optional<PacketIndex> PacketIndex::Read(AVFormatContext* format, int stream
     if (!plain || index.m_packets.empty()) {
         return std::nullopt;
     }
+    const int64_t drained = packetFrames.AtTheEnd();
+    index.m_packets.back().frames += static_cast<uint32_t>(drained);
+    index.m_frames += static_cast<uint64_t>(drained);
     index.m_kept.shrink_to_fit();
     return index;
 }
