@@ -57,7 +57,7 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     CheckPlausibleFormat(m_path, params->sample_rate, params->ch_layout.nb_channels);
     const RangedFileDecoder ranged(m_path, m_store, m_decoders, m_minRangeMs);
     std::optional<DecodedStore> store;
-    if (ranged.Applies(format->streams[index]->codecpar)) {
+    if (ranged.Applies(format.get(), index)) {
         store = ranged.Decode(format.get(), index, monitor);
         if (!store) {
             // The attempt may have read the container to its end.

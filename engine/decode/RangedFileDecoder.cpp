@@ -50,8 +50,8 @@ struct FinishedRange {
 // (a twentieth of the decoding or so) and on through a share of the rest that keeps it busy
 // until the other decoders are well under way. None (no cutting at all) when the container does
 // not tell the duration or the file is too short to be worth cutting.
-size_t HeadLimit(const AVFormatContext* format, int stream, int decoders, int minRangeMs) {
-    const PacketIndex::PacketEstimate estimate = PacketIndex::Estimate(format, stream);
+size_t HeadLimit(const AVFormatContext* format, const PacketIndex::PacketEstimate& estimate, int decoders,
+                 int minRangeMs) {
     const double seconds = static_cast<double>(format->duration) / AV_TIME_BASE;
     if (estimate.packets == 0 || seconds * 1000 < 2.0 * std::max(minRangeMs, 0)) {
         return 0;
@@ -59,20 +59,19 @@ size_t HeadLimit(const AVFormatContext* format, int stream, int decoders, int mi
     return std::max<size_t>(1, estimate.packets / static_cast<size_t>(kHeadShareDivisor * decoders));
 }
 
-// Whether the head decoded exactly the packets the index holds for its stretch, and the frames.
-bool HeadAsIndexed(const HeadDecoder& head, const PacketIndex& index, size_t headEnd) {
+// Whether the head decoded exactly the first headEnd packets the index holds, and the frames
+// the index gives them.
+bool HeadAsIndexed(const HeadDecoder& head, const PacketIndex& index, size_t headEnd, uint64_t headFrames) {
     const std::vector<PacketIndex::Packet>& packets = index.Packets();
-    if (head.Packets() != headEnd) {
+    if (head.Packets() != headEnd || head.Frames() != headFrames) {
         return false;
     }
-    uint64_t frames = 0;
     for (size_t i = 0; i < headEnd; ++i) {
         if (head.Sizes()[i] != packets[i].size) {
             return false;
         }
-        frames += packets[i].frames;
     }
-    return head.Frames() == frames;
+    return true;
 }
 
 // The coarser peaks, built over the ranges on as many threads as there are cores once the finest
@@ -110,7 +109,8 @@ void BuildUpperPeaks(PeakPyramid& peaks, const std::vector<DecodeRange>& ranges)
 
 } // namespace
 
-bool RangedFileDecoder::Applies(const AVCodecParameters* params) const {
+bool RangedFileDecoder::Applies(const AVFormatContext* format, int stream) const {
+    const AVCodecParameters* params = format->streams[stream]->codecpar;
     // MPEG audio frames carry all a decoder needs but a bit reservoir and an overlap that a short
     // pre-roll rebuilds; a Vorbis packet and a WMA frame need only the block before them. All tell
     // their frames before decoding (WMA only without the bit reservoir; PacketIndex refuses the
@@ -119,24 +119,22 @@ bool RangedFileDecoder::Applies(const AVCodecParameters* params) const {
     const bool mpegAudio = id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
     const bool wma = id == AV_CODEC_ID_WMAV1 || id == AV_CODEC_ID_WMAV2;
     return m_decoders > 1 && (mpegAudio || wma || id == AV_CODEC_ID_VORBIS) && params->sample_rate > 0 &&
-           params->ch_layout.nb_channels > 0;
+           params->ch_layout.nb_channels > 0 &&
+           HeadLimit(format, PacketIndex::Estimate(format, stream), m_decoders, m_minRangeMs) > 0;
 }
 
 std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, int stream,
                                                       DecodeMonitor& monitor) const {
     const AVCodecParameters* params = format->streams[stream]->codecpar;
     const int rate = params->sample_rate;
-    const size_t headLimit = HeadLimit(format, stream, m_decoders, m_minRangeMs);
-    if (headLimit == 0) {
-        return std::nullopt;
-    }
+    const PacketIndex::PacketEstimate estimate = PacketIndex::Estimate(format, stream);
+    const size_t headLimit = HeadLimit(format, estimate, m_decoders, m_minRangeMs);
     DecodedStore store;
     store.writer =
         std::make_unique<MappedPcmWriter>(m_store, rate, params->ch_layout.nb_channels == 1 ? 1 : 2);
     std::optional<HeadDecoder> head;
     try {
-        head.emplace(m_path, *store.writer, headLimit,
-                     headLimit * PacketIndex::Estimate(format, stream).frames);
+        head.emplace(m_path, *store.writer, headLimit, headLimit * estimate.frames);
     } catch (const EngineError&) {
         return std::nullopt;
     }
@@ -232,7 +230,10 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
     if (cancelled) {
         throw EngineCancelled();
     }
-    if (refused || !HeadAsIndexed(*head, *index, ranges.empty() ? index->Packets().size() : headEnd)) {
+    // Without ranges the head went on to the file's end.
+    const bool headAlone = ranges.empty();
+    if (refused || !HeadAsIndexed(*head, *index, headAlone ? index->Packets().size() : headEnd,
+                                  headAlone ? index->Frames() : ranges.front().firstFrame)) {
         return std::nullopt;
     }
 

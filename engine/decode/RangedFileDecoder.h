@@ -8,7 +8,6 @@
 #include "engine/decode/DecodedStore.h"
 #include "engine/pcm/MappedPcmWriter.h"
 
-struct AVCodecParameters;
 struct AVFormatContext;
 
 namespace echoloop::engine {
@@ -25,9 +24,9 @@ public:
     RangedFileDecoder(const QString& path, const PcmStoreOptions& store, int decoders, int minRangeMs)
         : m_path(path), m_store(store), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
 
-    /// Whether a stream of params is worth trying: several decoders, and a codec whose frames can
-    /// be cut apart.
-    bool Applies(const AVCodecParameters* params) const;
+    /// Whether stream of format is worth trying: several decoders, a codec whose frames can be cut
+    /// apart, and a duration long enough to share.
+    bool Applies(const AVFormatContext* format, int stream) const;
     /// Decodes stream of format, which has been opened and not read yet and Applies. Empty when the
     /// file is not one to cut safely or a range could not be reproduced exactly; the caller then
     /// decodes it with one decoder (format may have been read to its end meanwhile). Throws
