@@ -13,6 +13,13 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
     if (!m_fileLoaded) {
         return;
     }
+    // The new sentences cannot keep the old ones' texts, and nothing takes a split back.
+    EndRowEdit();
+    const int texts = CountTexts(m_lyrics);
+    if (texts > 0 && !m_services.prompts->Confirm(
+                         tr("重新断句会丢掉现有的 %1 句文本，无法撤销。\n仍然重新断句吗？").arg(texts))) {
+        return;
+    }
     StopPlayback();
     m_selection->SetPosition(0);
     SentenceSplit split;
@@ -38,8 +45,7 @@ void CRizeDUZuzerIvazidView::AutoSplit() {
     m_editor->BeginUpdate();
     ClearRegions();
     m_editor->EndUpdate();
-    // Every text typed for the old sentences goes with them, the one being typed included.
-    EndRowEdit();
+    // Every text typed for the old sentences goes with them, as the learner agreed.
     m_lyrics.clear();
     RefillDictationRows();
 

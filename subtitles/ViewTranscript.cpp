@@ -59,6 +59,13 @@ void CRizeDUZuzerIvazidView::OnImportTranscript() {
 
     // A row being typed into would otherwise write its old text over the new one when it ends.
     EndRowEdit();
+    const int texts = CountTexts(m_lyrics);
+    if (texts > 0 &&
+        !m_services.prompts->Confirm(QCoreApplication::translate("CRizeDUZuzerIvazidView",
+                                                                 "文稿会替换现有的 %1 句文本。\n仍然导入吗？")
+                                         .arg(texts))) {
+        return;
+    }
     const TranscriptFill fill = FillSentenceTexts(sentences, m_markCount, m_lyrics);
     if (fill.filled > 0) {
         m_marksDirty = 1;

@@ -47,6 +47,32 @@ TEST(AutoSplit, CutsToneBurstsAtTheirPausesAndRebuildsTextsAndRegions) {
     EXPECT_NEAR(double(v.m_marks[1]), double(second), 45); // through milliseconds and back
 }
 
+// A split rebuilds every line: texts the learner has are only given up when the learner says so,
+// and a hasty Enter (the default, No) keeps them.
+TEST(AutoSplit, MarksWithTextsAreSplitAgainOnlyWhenTheLearnerAgrees) {
+    ViewHarness h;
+    h.Start();
+    const QByteArray lesson = "[ti:Lesson]\r\n[00:00.000]one\r\n[00:02.500]\r\n[00:05.000]three\r\n";
+    const QString wav = h.MakeWav("bursts.wav", 30, 44100, 1, 2000, 1000);
+    ASSERT_TRUE(echoloop::test::WriteBytes(h.Path("bursts.lrc"), lesson));
+    ASSERT_TRUE(h.Open(wav));
+    auto& v = *h.view;
+    const int marks = v.m_markCount;
+    h.prompts.yesNoAnswers = {false};
+    v.OnCommand(Cmd::AutoSplit);
+    EXPECT_EQ(h.prompts.confirmations,
+              QStringList{"重新断句会丢掉现有的 2 句文本，无法撤销。\n仍然重新断句吗？"});
+    EXPECT_EQ(v.m_markCount, marks);
+    EXPECT_EQ(v.m_lyrics.value(2).m_text, "three");
+    EXPECT_EQ(v.m_marksDirty, 0);
+
+    h.prompts.yesNoAnswers = {true};
+    v.OnCommand(Cmd::AutoSplit);
+    EXPECT_EQ(h.prompts.confirmations.size(), 2);
+    EXPECT_EQ(CountTexts(v.m_lyrics), 0);
+    EXPECT_EQ(v.m_marksDirty, 1);
+}
+
 TEST(AutoSplit, APauselessRecordingFailsWithTheMessageAndNoMarks) {
     ViewHarness h;
     h.Start();

@@ -29,12 +29,15 @@ protected:
         marksBefore =
             std::vector<uint32_t>(h.view->m_marks.begin(), h.view->m_marks.begin() + h.view->m_markCount);
     }
-    // The learner chooses a transcript file holding text (UTF-8) in the import's file dialog.
-    void Import(const QString& text) {
+    // The learner chooses a transcript file holding text (UTF-8) in the import's file dialog and,
+    // asked whether it may replace the texts there are, answers replace.
+    void Import(const QString& text, bool replace = true) {
         const QString transcript = h.Path("lesson.txt");
         ASSERT_TRUE(WriteBytes(transcript, text.toUtf8()));
         h.prompts.fileAnswers.push_back(IPrompts::FileChoice{transcript, 1});
+        h.prompts.yesNoAnswers = {replace};
         h.view->OnCommand(Cmd::ImportTranscript);
+        h.prompts.yesNoAnswers.clear();
     }
     QStringList Texts() const {
         QStringList texts;
@@ -71,6 +74,22 @@ TEST_F(TranscriptImportTest, EqualCountsFillEverySentenceAndSaveAsAnOrdinaryMark
     EXPECT_EQ(QString::fromUtf8(ReadBytes(echoloop::marks::MarksPathFor(path))),
               "[ti:Lesson] \r\n[00:00.000]Good morning.\r\n[00:02.500]How are you?\r\n"
               "[00:05.000]我很好。\r\n[00:08.000]Thank you!\r\n");
+}
+
+TEST_F(TranscriptImportTest, TextsThereAreReplacedOnlyWhenTheLearnerSaysSo) {
+    Import("First. Second. Third. Fourth.", false);
+    EXPECT_EQ(h.prompts.confirmations, QStringList{"文稿会替换现有的 4 句文本。\n仍然导入吗？"});
+    EXPECT_EQ(Texts(), (QStringList{"one", "two", "three", "four"}));
+    EXPECT_EQ(h.view->m_marksDirty, 0);
+
+    // Sentences without texts are filled without a question.
+    for (CLyric& line : h.view->m_lyrics) {
+        line.m_text = QStringLiteral(" ");
+    }
+    h.prompts.confirmations.clear();
+    Import("First. Second. Third. Fourth.", false);
+    EXPECT_TRUE(h.prompts.confirmations.isEmpty());
+    EXPECT_EQ(Texts(), (QStringList{"First.", "Second.", "Third.", "Fourth."}));
 }
 
 TEST_F(TranscriptImportTest, DifferentCountsAreToldAndWhatFitsIsFilled) {
