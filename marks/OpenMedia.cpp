@@ -37,14 +37,24 @@ void CRizeDUZuzerIvazidView::ClearSentenceStructures() {
     ClearRegions();
 }
 
+bool CRizeDUZuzerIvazidView::CancelOpening() {
+    if (!m_opening || !m_openProgress) {
+        return false;
+    }
+    m_openProgress->Cancel();
+    return true;
+}
+
 bool CRizeDUZuzerIvazidView::DecodeIntoEditor() {
     OpenProgress progress(this, QFileInfo(m_mediaPath).fileName());
     m_editor->SetOpenObserver(&progress);
     // The window keeps painting while the file decodes; until it is done, commands, timers and
     // engine events wait (see m_opening), so nothing acts on a half-opened file.
     m_opening = true;
+    m_openProgress = &progress;
     const auto done = [this] {
         m_opening = false;
+        m_openProgress = nullptr;
         m_editor->SetOpenObserver(nullptr);
     };
     try {
@@ -69,8 +79,11 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     // A row still being typed into belongs to the file open now.
     EndRowEdit();
     // Where the learner leaves the open recording, read before anything stops or moves.
-    RememberPlace();
-    SaveDictationSheet();
+    // Losing the place is a small thing: the learner is told, the open goes on.
+    if (const QString lost = RememberPlace(); !lost.isEmpty() && m_services.frame) {
+        m_services.frame->ShowStatusMessage(lost);
+    }
+    SaveDictationSheetAsking();
     StopPlayback();
     StopRecorder();
 

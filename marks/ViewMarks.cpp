@@ -6,6 +6,7 @@
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 
 using echoloop::engine::AtomicFile;
@@ -45,24 +46,50 @@ void CRizeDUZuzerIvazidView::RebuildRegions() {
     AddSentenceRegions();
 }
 
-AtomicFile::Failure CRizeDUZuzerIvazidView::SaveMarks() {
+bool CRizeDUZuzerIvazidView::SaveMarks() {
     // A row being typed into is part of what is saved.
     EndRowEdit();
+    if (m_marksPath.isEmpty()) {
+        return false; // no recording, nothing to write
+    }
     const QByteArray bytes = EncodeMarksText(MarksFileText(m_lyricHeader, m_lyrics), m_unicodeText != 0);
     const AtomicFile::Outcome outcome = WriteMarksFileAtomically(m_marksPath, bytes);
-    // No write access (a read-only file or folder) stays silent, as it always has; a full disk or
-    // a refused link would otherwise pass for a save.
-    if (outcome.failure == AtomicFile::Failure::Refused ||
-        outcome.failure == AtomicFile::Failure::WriteFailed) {
+    if (outcome.Written()) {
+        return true;
+    }
+    if (outcome.failure != AtomicFile::Failure::NotCreated) {
+        // A full disk or a refused link: the old file is untouched and the learner can free space.
         m_services.prompts->Message(tr("断点和字幕没有保存，原来的文件保持不变。\n%1").arg(outcome.reason),
                                     {}, IPrompts::Icon::Warning);
+        return false;
     }
-    return outcome.failure;
+    return SaveMarksElsewhere(bytes, outcome.reason);
+}
+
+bool CRizeDUZuzerIvazidView::SaveMarksElsewhere(const QByteArray& bytes, const QString& reason) {
+    // No write access beside the recording (a read-only folder, a disc): the marks would die with
+    // the program, so the learner may keep them in a folder of their own choosing.
+    if (!m_services.prompts->AskYesNo(
+            tr("断点和字幕无法保存在录音旁边。\n%1\n要把它们另存到别处吗？").arg(reason))) {
+        return false;
+    }
+    const auto choice = m_services.prompts->SaveFile(tr("断点和字幕文件|*.lrc"));
+    if (!choice) {
+        return false;
+    }
+    const AtomicFile::Outcome elsewhere = WriteMarksFileAtomically(choice->path, bytes);
+    if (!elsewhere.Written()) {
+        m_services.prompts->Message(tr("断点和字幕没有保存。\n%1").arg(elsewhere.reason), {},
+                                    IPrompts::Icon::Warning);
+        return false;
+    }
+    m_services.frame->ShowStatusMessage(tr("断点和字幕已另存为 %1").arg(choice->path));
+    return true;
 }
 
 void CRizeDUZuzerIvazidView::OnSaveMarks() {
     // What was not written stays unsaved, so the question at exit still comes.
-    if (SaveMarks() == AtomicFile::Failure::None) {
+    if (SaveMarks()) {
         m_marksDirty = 0;
     }
     if (m_services.sounds) {
@@ -80,11 +107,11 @@ bool CRizeDUZuzerIvazidView::PromptSaveMarks() {
         m_marksDirty = 0;
         return true;
     }
-    const AtomicFile::Failure failure = SaveMarks();
-    if (failure == AtomicFile::Failure::None) {
-        m_marksDirty = 0;
+    // A save that did not happen (the learner was told why) stops what was about to replace the
+    // marks in memory.
+    if (!SaveMarks()) {
+        return false;
     }
-    // A failure the learner was told of stops what was about to replace the marks in memory; a
-    // silent one (no write access) lets it go on, the marks still counted as unsaved.
-    return failure == AtomicFile::Failure::None || failure == AtomicFile::Failure::NotCreated;
+    m_marksDirty = 0;
+    return true;
 }

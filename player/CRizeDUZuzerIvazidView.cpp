@@ -260,8 +260,12 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
     // A row still being typed into counts as typed: the question below must know of it.
     EndRowEdit();
     // The place is read while the recording is still open and the cursor where the learner left it.
-    RememberPlace();
-    SaveDictationSheet();
+    // The window is closing: what could not be kept is told in a box, not its status bar.
+    QStringList notKept;
+    if (const QString lost = RememberPlace(); !lost.isEmpty()) {
+        notKept << lost;
+    }
+    SaveDictationSheetAsking();
     for (int id = ViewTimer::kFirst; id <= ViewTimer::kLast; ++id) {
         KillTimerIfRunning(id);
     }
@@ -278,18 +282,22 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
         m_speedPlayer->Stop();
         m_speedPlayer->Close();
     }
-    // A save the learner was told had failed asks again, so space can be freed and the marks kept.
+    // A save that did not happen asks again, so space can be freed or another place chosen; only
+    // the learner's No lets the marks go.
     while (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo(tr("要保存断点和文本吗？"))) {
-        const auto failure = SaveMarks();
-        if (failure == echoloop::engine::AtomicFile::Failure::None ||
-            failure == echoloop::engine::AtomicFile::Failure::NotCreated) {
+        if (SaveMarks()) {
             break;
         }
     }
-    WriteExitSettings();
+    if (const QString lost = WriteExitSettings(); !lost.isEmpty()) {
+        notKept << lost;
+    }
+    if (!notKept.isEmpty()) {
+        m_services.prompts->Message(notKept.join(u'\n'), {}, IPrompts::Icon::Warning);
+    }
 }
 
-void CRizeDUZuzerIvazidView::WriteExitSettings() {
+QString CRizeDUZuzerIvazidView::WriteExitSettings() {
     auto& settings = *m_services.settings;
     if (m_visualType != m_visualTypeAtStart) {
         settings.Write(Keys::ViewType, m_visualType);
@@ -306,7 +314,7 @@ void CRizeDUZuzerIvazidView::WriteExitSettings() {
         style.repeatMode = m_repeatMode != 0;
         settings.Write(Keys::PrefWinStyle, static_cast<int>(style.ToStored()));
     }
-    m_collectDlg.SaveAtExit(settings);
+    return m_collectDlg.SaveAtExit(settings);
 }
 
 void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {
@@ -318,7 +326,7 @@ void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {
     m_editor->GetOutputLine().SetVolume(m_volume);
 }
 
-void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int arg) {
+void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int /*arg*/) {
     if (m_opening) {
         return;
     }
@@ -330,9 +338,7 @@ void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int arg) {
         SelectCurrentSentence();
         break;
     case EditorEvent::Progress:
-        if (m_speed == 100 && m_progress) {
-            m_progress->setValue(arg);
-        }
+        ShowProgress();
         break;
     case EditorEvent::Stopped:
         if (m_progress) {

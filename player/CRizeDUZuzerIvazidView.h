@@ -34,6 +34,7 @@ class CDialogSilence;
 class CTimerDlg;
 class CSubtitleBar;
 class CDictationList;
+class OpenProgress;
 namespace echoloop::marks {
 struct MarkEdit;
 struct MarkEditContext;
@@ -123,11 +124,12 @@ public:
     /// RebuildRegions in its two halves: delete every engine region / add one per sentence.
     void ClearRegions();
     void AddSentenceRegions();
-    /// Writes the marks file; None when written. A full disk or a refused link is reported to the
-    /// learner; no write access (read-only, no folder, no path) is NotCreated, silently.
-    echoloop::engine::AtomicFile::Failure SaveMarks();
+    /// Writes the marks file; true when written. A failure is reported to the learner, who is
+    /// offered another place when the recording's folder or marks file may not be written.
+    bool SaveMarks();
+    bool SaveMarksElsewhere(const QByteArray& bytes, const QString& reason);
     void OnSaveMarks();
-    /// Asks to save unsaved marks; false when the learner said Yes and was told the save failed:
+    /// Asks to save unsaved marks; false when the learner said Yes and the save did not happen:
     /// the caller then keeps the marks in memory instead of going on.
     bool PromptSaveMarks();
     void AutoSplit();
@@ -145,8 +147,8 @@ public:
 
     // --- where each recording was left ---
     /// Remembers the open recording's sentence, speed, repeat mode and cursor (when the preference
-    /// asks for it); a failed write is told in the status bar.
-    void RememberPlace();
+    /// asks for it); why the memory could not be written, empty when it was (or nothing was due).
+    QString RememberPlace();
     /// Takes the identity of the recording just opened and puts it back where it was left, if
     /// remembered; nothing plays.
     void RestorePlace();
@@ -201,6 +203,9 @@ public:
     void LoadDictationSheet();
     /// Writes the typed lines if they changed; a failure is told in the status bar.
     void SaveDictationSheet();
+    /// Writes the typed lines before they leave memory (another recording, the exit); while that
+    /// fails the learner is asked, as for unsaved marks, until it is written or they decline.
+    void SaveDictationSheetAsking();
     /// Every row's check and the lesson's score, shown.
     void ShowDictationChecks();
     /// The check of sentence (from 1); not scored while nothing is typed or it has no text.
@@ -353,8 +358,11 @@ public:
     CTimerDlg* m_timerDlg = nullptr; // a child of the view, built at the initial update
     bool m_shutdownToggle = true;    // shared by the three timers for the whole run
 
-    bool m_opening = false;   // a file is decoding: commands, the tick and engine events wait
-    bool m_exporting = false; // a sentence library is being written: commands wait
+    /// Ends a running open at its next progress report; true when one was running.
+    bool CancelOpening();
+    OpenProgress* m_openProgress = nullptr; // the running open's progress, while m_opening
+    bool m_opening = false;                 // a file is decoding: commands, the tick and engine events wait
+    bool m_exporting = false;               // a sentence library is being written: commands wait
 
     // the tick's own memory
     bool m_firstTickDone = false;
@@ -384,12 +392,17 @@ private:
     void ApplyBarStyle();
     void ApplyListStyle();
 
-    void WriteExitSettings();
+    /// Why something kept at exit (the playlist's place) could not be written; empty when it was.
+    QString WriteExitSettings();
     /// Saves modified marks without a question (moving on within the playlist); false when the
-    /// learner was told the save failed, so the marks must stay.
+    /// save did not happen, so the marks must stay.
     bool SaveMarksUnasked();
     echoloop::player::TickState TickStateNow() const;
     void CarryOut(const echoloop::player::TickDecision& next);
+    /// What the learner hears, shown: the cursor on a slowed or sped-up sentence (mapped back onto
+    /// the recording), the sentence being heard in straight play, and the progress bar.
+    void FollowWhatIsHeard();
+    void ShowProgress();
     void RequestPlaylistAdvanceNearEnd();
     void SetPane(int pane, const QString& text);
     void KillTimerIfRunning(int id);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include "player/CRizeDUZuzerIvazidView.h"
@@ -72,11 +73,17 @@ void CCollectDlg::ReloadPosition(const ISettingsStore& settings) {
     m_playlistPos = TakeOverPosition(settings.Read(Keys::PlaylistPos), m_playlistCount);
 }
 
-void CCollectDlg::SaveAtExit(ISettingsStore& settings) {
+QString CCollectDlg::SaveAtExit(ISettingsStore& settings) {
+    QString lost;
     if (m_playlistCount != 0 && !m_playlist.isEmpty()) {
-        echoloop::playlist::WritePositionFile(echoloop::playlist::PositionFileForEntry(m_playlist.first()),
-                                              {m_playlistPos, m_sortType});
+        const auto outcome = echoloop::playlist::WritePositionFile(
+            echoloop::playlist::PositionFileForEntry(m_playlist.first()), {m_playlistPos, m_sortType});
+        if (!outcome.Written()) {
+            lost = QCoreApplication::translate("CCollectDlg", "没能记下播放列表放到了哪里：%1")
+                       .arg(outcome.reason);
+        }
     }
     settings.Write(Keys::PlaylistPos, m_playlistPos);
     settings.Write(Keys::PlaylistSortType, m_sortType);
+    return lost;
 }

@@ -32,8 +32,9 @@ public:
     void WriteBackPlaylist(ISettingsStore& settings, const QStringList& items);
     /// Cancel: count, position and sort type as the settings hold them (the entries stay).
     void ReloadPosition(const ISettingsStore& settings);
-    /// Shutdown: the position file beside the first entry, then PLAYLISTPOS and SORTTYPE.
-    void SaveAtExit(ISettingsStore& settings);
+    /// Shutdown: the position file beside the first entry, then PLAYLISTPOS and SORTTYPE. Why
+    /// the position file could not be written, empty when it was.
+    QString SaveAtExit(ISettingsStore& settings);
 
     // ===== state (the view's playback and the dialog window use it directly) =====
     QStringList m_playlist;          // stored entries, full paths in playing order

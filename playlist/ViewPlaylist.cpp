@@ -3,8 +3,6 @@
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "playlist/CCollectDlg.h"
 
-using echoloop::engine::AtomicFile;
-
 int CRizeDUZuzerIvazidView::PlaylistCount() const {
     return m_collectDlg.PlayableCount();
 }
@@ -13,10 +11,8 @@ bool CRizeDUZuzerIvazidView::SaveMarksUnasked() {
     if (!m_marksDirty) {
         return true;
     }
-    const AtomicFile::Failure failure = SaveMarks();
-    // A save the learner was told had failed (a full disk) keeps the marks in memory and the file
-    // open; one without write access goes on silently, as the question before an open does.
-    if (failure != AtomicFile::Failure::None && failure != AtomicFile::Failure::NotCreated) {
+    // A save that did not happen keeps the marks in memory and the file open.
+    if (!SaveMarks()) {
         return false;
     }
     m_marksDirty = 0;

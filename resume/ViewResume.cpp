@@ -14,11 +14,11 @@ using echoloop::resume::PlaceToRestore;
 using echoloop::resume::PlayerPlace;
 using echoloop::resume::ResumePlace;
 
-void CRizeDUZuzerIvazidView::RememberPlace() {
+QString CRizeDUZuzerIvazidView::RememberPlace() {
     const QString& file = m_services.resumeFile;
     // While a file decodes (the window closed meanwhile) instance 1 holds neither file's place.
     if (!m_resumeWhereLeft || !m_fileLoaded || m_opening || !m_openedFile || file.isEmpty()) {
-        return;
+        return {};
     }
     PlayerPlace now;
     now.sentence = m_sentence;
@@ -31,10 +31,7 @@ void CRizeDUZuzerIvazidView::RememberPlace() {
     auto memory = LoadResumeMemory(file);
     memory.Remember(*m_openedFile, PlaceToRemember(now));
     const auto outcome = echoloop::resume::SaveResumeMemory(file, memory);
-    // Losing the place is a small thing: the learner is told, nothing stops.
-    if (!outcome.Written() && m_services.frame) {
-        m_services.frame->ShowStatusMessage(tr("没能记下这个录音学到了哪里：%1").arg(outcome.reason));
-    }
+    return outcome.Written() ? QString() : tr("没能记下这个录音学到了哪里：%1").arg(outcome.reason);
 }
 
 void CRizeDUZuzerIvazidView::RestorePlace() {

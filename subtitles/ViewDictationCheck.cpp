@@ -8,6 +8,7 @@
 #include "engine/ISelection.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
+#include "player/IPrompts.h"
 #include "player/core/CommandIds.h"
 #include "subtitles/CDictationList.h"
 #include "subtitles/DictationRowText.h"
@@ -190,6 +191,16 @@ void CRizeDUZuzerIvazidView::SaveDictationSheet() {
     if (!outcome.Written() && m_services.frame) {
         m_services.frame->ShowStatusMessage(
             QCoreApplication::translate("DictationCheck", "听写内容未能保存：%1").arg(outcome.reason));
+    }
+}
+
+void CRizeDUZuzerIvazidView::SaveDictationSheetAsking() {
+    auto outcome = m_dictationSheet.SaveIfChanged();
+    while (!outcome.Written() &&
+           m_services.prompts->AskYesNo(
+               QCoreApplication::translate("DictationCheck", "听写内容没有保存。\n%1\n要再保存一次吗？")
+                   .arg(outcome.reason))) {
+        outcome = m_dictationSheet.SaveIfChanged();
     }
 }
 

@@ -10,7 +10,6 @@
 #include "timers/core/DailyTimers.h"
 
 namespace timers = echoloop::timers;
-using echoloop::engine::AtomicFile;
 
 namespace {
 constexpr int kBeepOnHz = 1500;
@@ -72,11 +71,9 @@ void CRizeDUZuzerIvazidView::CheckDailyTimers() {
             continue;
         }
         if (m_marksDirty && m_markCount > 0) {
-            // Marks that failed to save (a full disk) would die with the computer: it stays on,
-            // and the learner finds the marks and the message about them. Without write access
-            // they could never be saved, as at the program's close, and the power-off goes on.
-            const auto failure = SaveMarks();
-            if (failure == AtomicFile::Failure::Refused || failure == AtomicFile::Failure::WriteFailed) {
+            // Marks that failed to save would die with the computer: it stays on, and the
+            // learner finds the marks and the message about them.
+            if (!SaveMarks()) {
                 continue;
             }
             m_marksDirty = 0;

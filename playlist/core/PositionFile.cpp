@@ -67,8 +67,8 @@ std::optional<PlaylistPosition> ReadPositionFile(const QString& path) {
     return value;
 }
 
-bool WritePositionFile(const QString& path, const PlaylistPosition& value) {
-    return !path.isEmpty() && engine::AtomicFile::Replace(path, EncodePositionFile(value)).Written();
+engine::AtomicFile::Outcome WritePositionFile(const QString& path, const PlaylistPosition& value) {
+    return engine::AtomicFile::Replace(path, EncodePositionFile(value));
 }
 
 } // namespace echoloop::playlist

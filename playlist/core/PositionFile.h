@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "engine/file/AtomicFile.h"
+
 namespace echoloop::playlist {
 
 /// What "playlist.bin" remembers for the playlist whose first entry lies in its folder.
@@ -42,9 +44,8 @@ QString PositionFileInFolder(const QString& folder);
 /// exactly 8 bytes (a cut file is not trusted). Any thread.
 std::optional<PlaylistPosition> ReadPositionFile(const QString& path);
 
-/// Replaces the position file at path with value's 8 bytes, whole or not at all. False when it
-/// could not be written (an empty path, a read-only folder, a link); the caller goes on regardless.
-/// Any thread.
-bool WritePositionFile(const QString& path, const PlaylistPosition& value);
+/// Replaces the position file at path with value's 8 bytes, whole or not at all; not written when
+/// the path is empty, the folder read-only, the place a link or the disk full. Any thread.
+engine::AtomicFile::Outcome WritePositionFile(const QString& path, const PlaylistPosition& value);
 
 } // namespace echoloop::playlist

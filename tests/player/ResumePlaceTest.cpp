@@ -163,7 +163,9 @@ TEST(ResumePlace, SwitchedOffNothingIsRestoredAndNothingWritten) {
     EXPECT_EQ(ReadBytes(h.resumeFile), remembered);
 }
 
-TEST(ResumePlace, AMemoryThatCannotBeWrittenIsToldInTheStatusBar) {
+// Opening another recording says so in the status bar; at exit, when the status bar is going
+// away, a message box says it.
+TEST(ResumePlace, AMemoryThatCannotBeWrittenIsTold) {
     ViewHarness h;
     ASSERT_TRUE(WriteBytes(h.Path("blocker"), "a file where the state folder should be"));
     h.resumeFile = h.Path("blocker/echoloop/resume");
@@ -177,4 +179,9 @@ TEST(ResumePlace, AMemoryThatCannotBeWrittenIsToldInTheStatusBar) {
     EXPECT_TRUE(h.frame.statusMessages.last().startsWith("没能记下这个录音学到了哪里"))
         << h.frame.statusMessages.last().toStdString();
     EXPECT_EQ(h.view->m_loadedMediaPath, h.Path("other.wav"));
+
+    h.Destroy();
+    ASSERT_EQ(h.prompts.messages.size(), 1);
+    EXPECT_TRUE(h.prompts.messages[0].startsWith("|没能记下这个录音学到了哪里"))
+        << h.prompts.messages[0].toStdString();
 }

@@ -1,5 +1,5 @@
-// The learner's marks when saving them fails: nothing torn on disk, the marks still unsaved, and
-// a word to the learner unless the folder or file simply may not be written.
+// The learner's marks when saving them fails: nothing torn on disk, the marks still unsaved, a word
+// to the learner, and another place offered where the recording's folder may not be written.
 #include <csignal>
 
 #include <QDir>
@@ -108,14 +108,60 @@ TEST_F(SaveFailure, AFailedSaveBeforeOpeningKeepsTheMarksInsteadOfOpening) {
     EXPECT_EQ(m_h.view->m_lyrics[0].m_text, QString(100, u'x'));
 }
 
-TEST_F(SaveFailure, AReadOnlyMarksFileSavesSilentlyButTheMarksStayUnsaved) {
+// The learner is told why and may keep the marks elsewhere; declining keeps them unsaved, and the
+// exit does not let them go after a failed save until the learner says No.
+TEST_F(SaveFailure, AReadOnlyMarksFileSaysWhyAndOffersAnotherPlace) {
     ASSERT_TRUE(QFile::setPermissions(m_h.Path("lesson.lrc"), QFileDevice::ReadOwner));
+    m_h.prompts.yesNoAnswers = {false};
     m_h.view->OnCommand(kSaveMarks);
-    EXPECT_TRUE(m_h.prompts.messages.isEmpty());
+    ASSERT_EQ(m_h.prompts.questions.size(), 1);
+    EXPECT_TRUE(m_h.prompts.questions[0].contains("无法保存在录音旁边"))
+        << m_h.prompts.questions[0].toStdString();
+    EXPECT_TRUE(m_h.prompts.questions[0].contains("read-only")) << m_h.prompts.questions[0].toStdString();
     EXPECT_EQ(m_h.view->m_marksDirty, 1);
     EXPECT_EQ(ReadBytes(m_h.Path("lesson.lrc")), kLessonLrc);
+
+    // At exit: Yes, the other place is declined once (asked again), then chosen.
+    const QString elsewhere = m_h.Path("kept.lrc");
+    m_h.prompts.questions.clear();
+    m_h.prompts.yesNoAnswers = {true, false, true, true};
+    m_h.prompts.fileAnswers = {IPrompts::FileChoice{elsewhere, 1}};
     m_h.Destroy();
-    EXPECT_EQ(m_h.prompts.questions, QStringList{"要保存断点和文本吗？"});
+    EXPECT_EQ(m_h.prompts.questions.size(), 4);
+    EXPECT_EQ(m_h.prompts.questions.back().left(8), m_h.prompts.questions[1].left(8));
+    EXPECT_EQ(ReadBytes(m_h.Path("lesson.lrc")), kLessonLrc);
+    EXPECT_TRUE(ReadBytes(elsewhere).contains(QByteArray(100, 'x')));
+}
+
+TEST_F(SaveFailure, MarksSavedElsewhereCountAsSavedAndTheStatusBarSaysWhere) {
+    ASSERT_TRUE(QFile::setPermissions(m_h.Path("lesson.lrc"), QFileDevice::ReadOwner));
+    const QString elsewhere = m_h.Path("kept.lrc");
+    m_h.prompts.yesNoAnswers = {true};
+    m_h.prompts.fileAnswers = {IPrompts::FileChoice{elsewhere, 1}};
+    m_h.view->OnCommand(kSaveMarks);
+    EXPECT_EQ(m_h.view->m_marksDirty, 0);
+    EXPECT_TRUE(ReadBytes(elsewhere).contains(QByteArray(100, 'x')));
+    EXPECT_TRUE(m_h.frame.statusMessages.back().contains(elsewhere));
+    m_h.prompts.questions.clear();
+    m_h.Destroy();
+    EXPECT_TRUE(m_h.prompts.questions.isEmpty());
+}
+
+// Typed dictation is the learner's work too: a failed save at exit asks until it is written or the
+// learner lets it go.
+TEST_F(SaveFailure, DictationThatCannotBeSavedAtExitIsAskedAboutUntilSavedOrDeclined) {
+    const QString sheet = m_h.Path("lesson.dictation.txt");
+    ASSERT_TRUE(QFile::link(m_h.Path("elsewhere.txt"), sheet)); // refused: never written through a link
+    m_h.view->m_dictationSheet.SetLine(1, "I would like a ticket");
+    m_h.view->m_marksDirty = 0;
+    m_h.prompts.yesNoAnswers = {true, false}; // try again, then let it go
+    m_h.Destroy();
+    ASSERT_EQ(m_h.prompts.questions.size(), 2);
+    for (const QString& question : m_h.prompts.questions) {
+        EXPECT_TRUE(question.startsWith("听写内容没有保存。")) << question.toStdString();
+        EXPECT_TRUE(question.contains("symbolic link")) << question.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(m_h.Path("elsewhere.txt")));
 }
 
 TEST_F(SaveFailure, AMarksFileThatIsALinkIsNotWrittenThrough) {

@@ -52,12 +52,12 @@ TEST(PositionFileForEntry, IsBesideTheFirstEntry) {
 TEST(PositionFileOnDisk, WritesEightBytesAndReadsThemBack) {
     QTemporaryDir dir;
     const QString path = PositionFileInFolder(dir.path());
-    ASSERT_TRUE(WritePositionFile(path, {3, 2}));
+    ASSERT_TRUE(WritePositionFile(path, {3, 2}).Written());
     EXPECT_EQ(test::ReadBytes(path), QByteArray("\x03\x00\x00\x00\x02\x00\x00\x00", 8));
     EXPECT_EQ(ReadPositionFile(path), (PlaylistPosition{3, 2}));
     // A longer file is cut back to the format's 8 bytes by the next write.
     ASSERT_TRUE(test::WriteBytes(path, QByteArray(20, '\x05')));
-    ASSERT_TRUE(WritePositionFile(path, {1, 0}));
+    ASSERT_TRUE(WritePositionFile(path, {1, 0}).Written());
     EXPECT_EQ(test::ReadBytes(path).size(), 8);
     EXPECT_EQ(ReadPositionFile(path), (PlaylistPosition{1, 0}));
 }
@@ -77,13 +77,13 @@ TEST(PositionFileOnDisk, WhatIsNotAnEightByteFileIsNotRead) {
 
 TEST(PositionFileOnDisk, AFolderThatCannotBeWrittenIsSkipped) {
     QTemporaryDir dir;
-    EXPECT_FALSE(WritePositionFile("", {1, 1}));
-    EXPECT_FALSE(WritePositionFile(dir.filePath("missing/playlist.bin"), {1, 1}));
+    EXPECT_FALSE(WritePositionFile("", {1, 1}).Written());
+    EXPECT_FALSE(WritePositionFile(dir.filePath("missing/playlist.bin"), {1, 1}).Written());
     // A link in the file's place is not written through.
     const QString target = dir.filePath("elsewhere.bin");
     ASSERT_TRUE(test::WriteBytes(target, "keep"));
     ASSERT_TRUE(QFile::link(target, PositionFileInFolder(dir.path())));
-    EXPECT_FALSE(WritePositionFile(PositionFileInFolder(dir.path()), {1, 1}));
+    EXPECT_FALSE(WritePositionFile(PositionFileInFolder(dir.path()), {1, 1}).Written());
     EXPECT_EQ(test::ReadBytes(target), "keep");
 }
 

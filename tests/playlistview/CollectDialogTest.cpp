@@ -200,11 +200,13 @@ TEST(CollectDialog, AFolderJoinsKindByKindAndAnEmptyListTakesItsPositionFile) {
         }
         if (c.storedPosition >= 0) {
             ASSERT_TRUE(echoloop::playlist::WritePositionFile(
-                echoloop::playlist::PositionFileInFolder(h.Path("lessons")),
-                {c.storedPosition, c.storedSort}));
+                            echoloop::playlist::PositionFileInFolder(h.Path("lessons")),
+                            {c.storedPosition, c.storedSort})
+                            .Written());
         }
         ASSERT_TRUE(echoloop::playlist::WritePositionFile(
-            echoloop::playlist::PositionFileInFolder(h.Path("more")), {4, 1}));
+                        echoloop::playlist::PositionFileInFolder(h.Path("more")), {4, 1})
+                        .Written());
         h.Start();
         auto& d = h.view->m_collectDlg;
         RunDialog(h, [&](CollectDialogWindow& w) {
