@@ -1,11 +1,13 @@
 // The view's timers: the 50 ms tick that drives repetition, pauses, follow-read and the move to
 // the next sentence; the title timer; the pause and blink timers.
 #include <QIcon>
+#include <QProgressBar>
 
 #include "engine/ISelection.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/core/PlaceText.h"
+#include "player/core/PlayProgress.h"
 #include "player/core/StatusPanes.h"
 #include "player/core/TickDecision.h"
 #include "player/core/ViewTimerIds.h"
@@ -15,6 +17,7 @@ namespace EditorState = echoloop::engine::EditorState;
 namespace PlayState = echoloop::player::PlayState;
 namespace StatusPane = echoloop::player::StatusPane;
 namespace ViewTimer = echoloop::player::ViewTimer;
+using echoloop::engine::ISelection;
 using echoloop::player::DecideTick;
 using echoloop::player::TickDecision;
 using echoloop::player::TickState;
@@ -84,6 +87,7 @@ void CRizeDUZuzerIvazidView::Tick() {
         AdvancePlaylist();
     }
     RequestPlaylistAdvanceNearEnd();
+    FollowWhatIsHeard();
 
     if (++m_tickCount % kIconBlinkTicks == 0 && m_services.frame) {
         m_iconPhase = !m_iconPhase;
@@ -186,6 +190,35 @@ void CRizeDUZuzerIvazidView::CarryOut(const TickDecision& next) {
         m_pauseDone = 0;
         break;
     }
+}
+
+void CRizeDUZuzerIvazidView::FollowWhatIsHeard() {
+    if (m_speedPlayState == PlayState::Playing && m_speedPlayer->GetState() == EditorState::Playing) {
+        // Only the stretched copy plays; the recording's cursor stands where that sound comes from.
+        const ISelection& copy = m_speedPlayer->GetSelection();
+        m_selection->SetPosition(echoloop::player::RecordingFrameOfStretched(
+            m_selection->GetSelStart(), m_selection->GetSelEnd(), copy.GetPosition(), copy.GetLength()));
+        ShowProgress();
+    } else if (m_editor->GetState() == EditorState::Playing) {
+        // Straight play runs over the marks: the place names the sentence being heard.
+        if (!m_repeatMode && m_markCount >= 2) {
+            if (const int heard = FindSentence(m_selection->GetPosition()); heard != 0) {
+                m_sentence = heard;
+            }
+        }
+        ShowProgress();
+    }
+}
+
+void CRizeDUZuzerIvazidView::ShowProgress() {
+    if (!m_progress) {
+        return;
+    }
+    const uint64_t position = m_selection->GetPosition();
+    const bool sentence = m_repeatMode && m_markCount > 0;
+    m_progress->setValue(sentence ? echoloop::player::ProgressPercent(position, m_selection->GetSelStart(),
+                                                                      m_selection->GetSelEnd())
+                                  : echoloop::player::ProgressPercent(position, 0, m_selection->GetLength()));
 }
 
 void CRizeDUZuzerIvazidView::RequestPlaylistAdvanceNearEnd() {
