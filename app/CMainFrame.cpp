@@ -41,6 +41,7 @@ using namespace echoloop::app;
 
 namespace {
 constexpr int kIdleUpdateMs = 250;
+constexpr int kCloseRetryMs = 50; // a close while a recording opens waits this long between tries
 constexpr const char* kPaneNames[StatusPane::kCount] = {
     QT_TRANSLATE_NOOP("CMainFrame", "文件路径"), QT_TRANSLATE_NOOP("CMainFrame", "格式"),
     QT_TRANSLATE_NOOP("CMainFrame", "采样数"), QT_TRANSLATE_NOOP("CMainFrame", "时长"),
@@ -598,6 +599,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (m_closed) {
         event->accept();
+        return;
+    }
+    // A recording still decoding is given up first; the close comes back once that open has let go
+    // (this event arrives from within it).
+    if (m_view && m_view->CancelOpening()) {
+        event->ignore();
+        QTimer::singleShot(kCloseRetryMs, this, &QWidget::close);
         return;
     }
     m_closed = true;

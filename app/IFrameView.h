@@ -17,6 +17,9 @@ public:
     virtual void OnInitialUpdate() = 0;
     /// Once, when the frame closes, before the window is destroyed; writes the view's exit settings.
     virtual void OnDestroy() = 0;
+    /// While a recording is still being opened: ends that open and answers true; the frame then
+    /// closes once the open has let go. False when nothing is being opened.
+    virtual bool CancelOpening() = 0;
     /// A recent-file command chose path.
     virtual void OpenRecentFile(const QString& path) = 0;
     /// Places the view's children again after the frame changed the window's size.

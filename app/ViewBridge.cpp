@@ -19,6 +19,9 @@ void ViewBridge::OnInitialUpdate() {
 void ViewBridge::OnDestroy() {
     m_view.OnDestroy();
 }
+bool ViewBridge::CancelOpening() {
+    return m_view.CancelOpening();
+}
 void ViewBridge::OpenRecentFile(const QString& path) {
     m_view.OpenRecentFile(path);
 }

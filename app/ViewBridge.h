@@ -16,6 +16,7 @@ public:
     QWidget* Widget() override;
     void OnInitialUpdate() override;
     void OnDestroy() override;
+    bool CancelOpening() override;
     void OpenRecentFile(const QString& path) override;
     void LayoutChildren() override;
     bool PlaylistActive() const override;

@@ -59,6 +59,12 @@ public:
     QWidget* Widget() override { return &widget; }
     void OnInitialUpdate() override {}
     void OnDestroy() override { destroyed = true; }
+    bool CancelOpening() override {
+        cancelledOpens += opening ? 1 : 0;
+        return opening;
+    }
+    bool opening = false; ///< a recording is being opened: closing the frame cancels it first
+    int cancelledOpens = 0;
     void OpenRecentFile(const QString& path) override { opened << path; }
     void LayoutChildren() override { ++layouts; }
     bool PlaylistActive() const override { return playlistActive; }

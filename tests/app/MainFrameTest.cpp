@@ -462,4 +462,25 @@ TEST_F(FrameFixture, ToolbarAndStatusBarCanBeHidden) {
     EXPECT_FALSE(m_frame->CommandState(Cmd::ToggleStatusBar).checked);
 }
 
+// Closing the window while a recording opens gives the open up and closes once it has let go,
+// instead of waiting for the whole file.
+TEST_F(FrameFixture, ClosingWhileARecordingOpensCancelsTheOpenAndThenCloses) {
+    MakeFrame();
+    m_frame->show();
+    m_view.opening = true;
+    m_frame->close();
+    EXPECT_EQ(m_view.cancelledOpens, 1);
+    EXPECT_FALSE(m_view.destroyed);
+    EXPECT_TRUE(m_frame->isVisible());
+
+    m_view.opening = false; // the open has unwound
+    QElapsedTimer waited;
+    waited.start();
+    while (!m_view.destroyed && waited.elapsed() < 10000) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    }
+    EXPECT_TRUE(m_view.destroyed);
+    EXPECT_FALSE(m_frame->isVisible());
+}
+
 } // namespace
