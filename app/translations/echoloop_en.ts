@@ -148,6 +148,13 @@
     </message>
 </context>
 <context>
+    <name>CCollectDlg</name>
+    <message>
+        <source>没能记下播放列表放到了哪里：%1</source>
+        <translation>Could not remember where you were in the playlist: %1</translation>
+    </message>
+</context>
+<context>
     <name>CDialogSilence</name>
     <message>
         <source>自动断句参数设置</source>
@@ -552,6 +559,40 @@ Do you want to replace it?</translation>
         <source>断点没有移动。</source>
         <translation>The marks were not moved.</translation>
     </message>
+    <message>
+        <source>重新断句会丢掉现有的 %1 句文本，无法撤销。
+仍然重新断句吗？</source>
+        <translation>Splitting again discards the texts of %1 sentences, and cannot be undone.
+Split again anyway?</translation>
+    </message>
+    <message>
+        <source>断点和字幕无法保存在录音旁边。
+%1
+要把它们另存到别处吗？</source>
+        <translation>The marks and texts cannot be saved beside the recording.
+%1
+Save them somewhere else?</translation>
+    </message>
+    <message>
+        <source>断点和字幕文件|*.lrc</source>
+        <translation>Marks and texts|*.lrc</translation>
+    </message>
+    <message>
+        <source>断点和字幕没有保存。
+%1</source>
+        <translation>The marks and texts were not saved.
+%1</translation>
+    </message>
+    <message>
+        <source>断点和字幕已另存为 %1</source>
+        <translation>Marks and texts saved as %1</translation>
+    </message>
+    <message>
+        <source>文稿会替换现有的 %1 句文本。
+仍然导入吗？</source>
+        <translation>The transcript replaces the texts of %1 sentences.
+Import it anyway?</translation>
+    </message>
 </context>
 <context>
     <name>CSubtitleBar</name>
@@ -885,7 +926,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>用纯文本文稿按顺序填入各句的字幕</source>
-        <translation>Fill the sentences' texts in order from a plain-text transcript</translation>
+        <translation>Fill the sentences&apos; texts in order from a plain-text transcript</translation>
     </message>
 </context>
 <context>
@@ -940,7 +981,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>检查听写要对照句子的文本：这段录音的句子还没有文本。</source>
-        <translation>Checking a dictation needs the sentences' texts: this recording's sentences have no text yet.</translation>
+        <translation>Checking a dictation needs the sentences&apos; texts: this recording&apos;s sentences have no text yet.</translation>
     </message>
     <message>
         <source>错句都已改对：复读所有句子。</source>
@@ -973,6 +1014,14 @@ Do you want to replace it?</translation>
     <message>
         <source>重放错句	Ctrl+E</source>
         <translation>Replay Mistakes	Ctrl+E</translation>
+    </message>
+    <message>
+        <source>听写内容没有保存。
+%1
+要再保存一次吗？</source>
+        <translation>Your dictation was not saved.
+%1
+Try saving it again?</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include "app/MenuTable.h"
 #include "app/UiTranslations.h"
+#include "settings/SettingsKeys.h"
 #include "shortcuts/core/AccelTable.h"
 #include "shortcuts/core/VirtualKeys.h"
 #include "tests/support/QtApp.h"
@@ -110,6 +111,22 @@ TEST(EnglishUserGuide, NamesTheMenusAsTheEnglishInterfaceDoes) {
             }
         }
     }
+}
+
+// The walk-through promises what a fresh install does: the default number of plays, and whether a
+// pause follows each play, come from the settings' defaults, not from a wish.
+TEST_P(UserGuideCoverage, TheWalkThroughStatesTheRepeatDefaults) {
+    const QString guide = Guide(GetParam());
+    const bool english = QString::fromLatin1(GetParam()).contains(QStringLiteral(".en."));
+    const QString plays = QString::number(Keys::IterateTimes.defaultValue);
+    EXPECT_TRUE(guide.contains(english ? QStringLiteral("plays %1 times").arg(plays)
+                                       : QStringLiteral("默认每句播放 %1 遍").arg(plays)))
+        << GetParam();
+    ASSERT_EQ(Keys::IterateInterval.defaultValue, 0);
+    EXPECT_TRUE(guide.contains(english ? QStringLiteral("no pause between the plays")
+                                       : QStringLiteral("遍与遍之间没有停顿")))
+        << GetParam();
+    EXPECT_FALSE(guide.contains(QStringLiteral("pause after each play that grows"))) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Guides, UserGuideCoverage, testing::Values("user-guide.html", "user-guide.en.html"),
