@@ -1,5 +1,7 @@
 """Runs the real program under a private Xvfb display with the accessibility bus on, sends it keys
 with xdotool and reads its widgets the way a screen reader does. Run inside dbus-run-session."""
+import ctypes
+import ctypes.util
 import os
 import shutil
 import subprocess
@@ -75,9 +77,13 @@ class Session:
             time.sleep(0.2)
         raise AssertionError('no window appeared')
 
+    def window_ids(self):
+        """The program's visible windows, oldest first."""
+        return subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.app.pid)], env=self.env,
+                              capture_output=True, text=True).stdout.split()
+
     def window_id(self):
-        out = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(self.app.pid)], env=self.env,
-                             capture_output=True, text=True).stdout.split()
+        out = self.window_ids()
         return out[-1] if out else None
 
     def keys(self, *names, wait=0.6):
@@ -102,6 +108,32 @@ class Session:
             return self.app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             return None
+
+    def request_close(self, window):
+        """Asks window to close as a window manager's close button does: a WM_DELETE_WINDOW
+        message (there is no window manager here to send it)."""
+        x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library('X11'))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+        x11.XFlush.argtypes = x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+        class ClientMessage(ctypes.Structure):
+            _fields_ = [('type', ctypes.c_int), ('serial', ctypes.c_ulong), ('send_event', ctypes.c_int),
+                        ('display', ctypes.c_void_p), ('window', ctypes.c_ulong),
+                        ('message_type', ctypes.c_ulong), ('format', ctypes.c_int),
+                        ('data', ctypes.c_long * 5), ('pad', ctypes.c_long * 12)]  # an XEvent's size
+
+        display = x11.XOpenDisplay(self.env['DISPLAY'].encode())
+        assert display, 'cannot open the display'
+        message = ClientMessage(type=33, window=int(window), format=32,  # 33: ClientMessage
+                                message_type=x11.XInternAtom(display, b'WM_PROTOCOLS', 0))
+        message.data[0] = x11.XInternAtom(display, b'WM_DELETE_WINDOW', 0)
+        x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(message))
+        x11.XFlush(display)
+        x11.XCloseDisplay(display)
 
     def application(self):
         desk = pyatspi.Registry.getDesktop(0)
