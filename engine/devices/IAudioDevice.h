@@ -55,6 +55,10 @@ public:
     /// False for a device whose clock only moves when a test advances it: nothing may wait for
     /// such a device to finish a sound.
     virtual bool RunsOnItsOwn() const { return true; }
+    /// How often, since the program started, an output stream ran dry: the device played silence
+    /// because the next frames did not come in time (a machine too busy to feed it). 0 where the
+    /// device cannot tell. Any thread.
+    virtual uint64_t Underruns() const { return 0; }
 };
 
 } // namespace echoloop::engine

@@ -85,6 +85,10 @@ std::unique_ptr<IAudioStream> PulseAudioDevice::OpenOutput(int rate, int channel
     return m_fallback.OpenOutput(rate, channels, source);
 }
 
+uint64_t PulseAudioDevice::Underruns() const {
+    return PulseAudioStream::Underruns();
+}
+
 std::unique_ptr<IAudioStream> PulseAudioDevice::OpenInput(int rate, int channels, IInputSink& sink) {
     if (auto stream = Open(rate, channels, nullptr, &sink)) {
         return stream;

@@ -24,6 +24,7 @@ public:
 
     std::unique_ptr<IAudioStream> OpenOutput(int rate, int channels, IOutputSource& source) override;
     std::unique_ptr<IAudioStream> OpenInput(int rate, int channels, IInputSink& sink) override;
+    uint64_t Underruns() const override;
 
     /// Context state changes land here (main loop thread).
     void OnContextState();

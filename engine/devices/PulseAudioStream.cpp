@@ -72,6 +72,8 @@ std::unique_ptr<PulseAudioStream> PulseAudioStream::Open(pa_threaded_mainloop* l
         attr.minreq = MsToBytes(kOutputRequestMs, sampleFormat);
         attr.fragsize = uint32_t(-1);
         pa_stream_set_write_callback(self->m_stream, &WriteCallback, self.get());
+        pa_stream_set_underflow_callback(
+            self->m_stream, [](pa_stream*, void*) { PulseAudioStream::OnUnderflow(); }, nullptr);
         const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_INTERPOLATE_TIMING |
                                              PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_START_CORKED);
         connected = pa_stream_connect_playback(self->m_stream, nullptr, &attr, flags, nullptr, nullptr);
@@ -103,6 +105,7 @@ PulseAudioStream::~PulseAudioStream() {
         LoopLock lock(m_loop);
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         pa_stream_set_read_callback(m_stream, nullptr, nullptr);
         if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream))) {
             pa_stream_disconnect(m_stream);

@@ -38,6 +38,11 @@ public:
     /// loaded machine does not starve the server.
     static constexpr int kTargetLatencyMs = 40;
 
+    /// The server's underflow notices of every output stream so far. Any thread.
+    static uint64_t Underruns() { return s_underruns.load(std::memory_order_relaxed); }
+    /// Main loop thread.
+    static void OnUnderflow() { s_underruns.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     PulseAudioStream(pa_threaded_mainloop* loop, int rate, int channels, IOutputSource* source,
                      IInputSink* sink)
@@ -56,6 +61,8 @@ private:
     // Takes over once the server is gone; heard frames go on from m_writtenAtLoss.
     std::unique_ptr<IAudioStream> m_fallback;
     uint64_t m_writtenAtLoss = 0;
+
+    static inline std::atomic<uint64_t> s_underruns{0};
 };
 
 } // namespace echoloop::engine

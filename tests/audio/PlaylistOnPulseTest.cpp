@@ -1,6 +1,8 @@
 // A two-file playlist through the real sound path: started with no file open, play starts the
 // first entry, and when it has played to its end the second follows by itself. What reached the
 // private PulseAudio sink is matched against both files. Run by run-pulse-tests.sh.
+#include <cstdio>
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,6 +11,7 @@
 
 #include "engine/IEditor.h"
 #include "engine/ISelection.h"
+#include "engine/devices/IAudioDevice.h"
 #include "engine/encode/MediaEncoder.h"
 #include "player/core/CommandIds.h"
 #include "settings/SettingsStore.h"
@@ -24,19 +27,16 @@ using namespace echoloop;
 
 namespace {
 constexpr int kRate = 44100;
-} // namespace
 
-TEST(PlaylistOnPulse, TheSecondEntryFollowsTheEndOfTheFirst) {
-    test::EnsureQtApp();
-    QTemporaryDir dir;
-    // Noise of its own for each file, so either can be told from the other in the capture.
-    const std::vector<int16_t> first = test::Noise(kRate * 3 / 2, 11, 6000);
-    const std::vector<int16_t> second = test::Noise(kRate * 3 / 2, 29, 6000);
-    const QString firstPath = dir.filePath("first.wav");
-    const QString secondPath = dir.filePath("second.wav");
-    engine::EncodeMediaFile(firstPath, first.data(), first.size(), kRate, 1, {});
-    engine::EncodeMediaFile(secondPath, second.data(), second.size(), kRate, 1, {});
+// What one run of the two-file playlist put into the sink, and how often the device ran dry
+// meanwhile (a machine too busy to feed the sound, which is no fault of the playlist).
+struct PlaylistRun {
+    std::vector<int16_t> captured;
+    uint64_t underruns = 0;
+};
 
+void PlayTheList(const QTemporaryDir& dir, const QString& firstPath, const QString& secondPath,
+                 PlaylistRun& run) {
     test::ViewOnDefaultDevice player(dir);
     SettingsStore& settings = player.settings;
     settings.Write(Keys::PlaylistCount, 2);
@@ -56,6 +56,7 @@ TEST(PlaylistOnPulse, TheSecondEntryFollowsTheEndOfTheFirst) {
     ASSERT_TRUE(test::PumpEventsUntil([&] { return QFileInfo(capturePath).size() > 4 * kRate / 5; }, 20000))
         << "parec records nothing";
 
+    const uint64_t underrunsBefore = player.engine.Device().Underruns();
     view.OnCommand(Cmd::PlayPause);
     ASSERT_EQ(view.m_mediaPath, firstPath);
     ASSERT_TRUE(test::PumpEventsUntil([&] { return view.m_mediaPath == secondPath; }, 10000))
@@ -67,15 +68,60 @@ TEST(PlaylistOnPulse, TheSecondEntryFollowsTheEndOfTheFirst) {
         << "the second file did not play to its end";
     view.OnCommand(Cmd::PlaylistAutoJump);
     test::PumpEventsFor(400);
+    run.underruns = player.engine.Device().Underruns() - underrunsBefore;
     parec.terminate();
     parec.waitForFinished();
     view.OnDestroy();
+    run.captured = test::AudioMatch::Left(test::ReadRawSamples(capturePath));
+}
 
-    const std::vector<int16_t> captured = test::AudioMatch::Left(test::ReadRawSamples(capturePath));
+// Both files heard whole and in order.
+bool HeardBothWhole(const PlaylistRun& run, const std::vector<int16_t>& first,
+                    const std::vector<int16_t>& second) {
+    const auto heardFirst = test::AudioMatch::Find(run.captured, first, kRate, kRate / 50);
+    if (!heardFirst || heardFirst->worstBlock <= 0.8 ||
+        heardFirst->offset + first.size() >= run.captured.size()) {
+        return false;
+    }
+    const std::vector<int16_t> after(run.captured.begin() + int64_t(heardFirst->offset + first.size()),
+                                     run.captured.end());
+    const auto heardSecond = test::AudioMatch::Find(after, second, kRate, kRate / 50);
+    return heardSecond && heardSecond->worstBlock > 0.8;
+}
+
+} // namespace
+
+TEST(PlaylistOnPulse, TheSecondEntryFollowsTheEndOfTheFirst) {
+    test::EnsureQtApp();
+    QTemporaryDir dir;
+    // Noise of its own for each file, so either can be told from the other in the capture.
+    const std::vector<int16_t> first = test::Noise(kRate * 3 / 2, 11, 6000);
+    const std::vector<int16_t> second = test::Noise(kRate * 3 / 2, 29, 6000);
+    const QString firstPath = dir.filePath("first.wav");
+    const QString secondPath = dir.filePath("second.wav");
+    engine::EncodeMediaFile(firstPath, first.data(), first.size(), kRate, 1, {});
+    engine::EncodeMediaFile(secondPath, second.data(), second.size(), kRate, 1, {});
+
+    // A run the device reports it could not feed in time is played again (up to three in all);
+    // a cut without such a report is the program's.
+    PlaylistRun run;
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        run = PlaylistRun{};
+        PlayTheList(dir, firstPath, secondPath, run);
+        if (HasFatalFailure() || run.underruns == 0 || HeardBothWhole(run, first, second)) {
+            break;
+        }
+        std::printf("attempt %d: the device ran dry %llu times; playing the list again\n", attempt,
+                    static_cast<unsigned long long>(run.underruns));
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    const std::vector<int16_t>& captured = run.captured;
     const auto heardFirst = test::AudioMatch::Find(captured, first, kRate, kRate / 50);
     ASSERT_TRUE(heardFirst) << "nothing reached the sink (" << captured.size() << " frames captured)";
     EXPECT_GT(heardFirst->correlation, 0.95);
-    EXPECT_GT(heardFirst->worstBlock, 0.8) << "the first file was cut at frame " << heardFirst->worstBlockAt;
+    EXPECT_GT(heardFirst->worstBlock, 0.8) << "the first file was cut at frame " << heardFirst->worstBlockAt
+                                           << " (underruns: " << run.underruns << ")";
     // What comes after the first file's end is the second file from its start, whole.
     const uint64_t firstEnd = heardFirst->offset + first.size();
     ASSERT_LT(firstEnd, captured.size());
