@@ -35,8 +35,13 @@ struct PlaylistRun {
     uint64_t underruns = 0;
 };
 
-void PlayTheList(const QTemporaryDir& dir, const QString& firstPath, const QString& secondPath,
-                 PlaylistRun& run) {
+// Each run in a folder of its own: the playlist remembers its place beside its first entry.
+void PlayTheList(const std::vector<int16_t>& first, const std::vector<int16_t>& second, PlaylistRun& run) {
+    QTemporaryDir dir;
+    const QString firstPath = dir.filePath("first.wav");
+    const QString secondPath = dir.filePath("second.wav");
+    engine::EncodeMediaFile(firstPath, first.data(), first.size(), kRate, 1, {});
+    engine::EncodeMediaFile(secondPath, second.data(), second.size(), kRate, 1, {});
     test::ViewOnDefaultDevice player(dir);
     SettingsStore& settings = player.settings;
     settings.Write(Keys::PlaylistCount, 2);
@@ -93,21 +98,16 @@ bool HeardBothWhole(const PlaylistRun& run, const std::vector<int16_t>& first,
 
 TEST(PlaylistOnPulse, TheSecondEntryFollowsTheEndOfTheFirst) {
     test::EnsureQtApp();
-    QTemporaryDir dir;
     // Noise of its own for each file, so either can be told from the other in the capture.
     const std::vector<int16_t> first = test::Noise(kRate * 3 / 2, 11, 6000);
     const std::vector<int16_t> second = test::Noise(kRate * 3 / 2, 29, 6000);
-    const QString firstPath = dir.filePath("first.wav");
-    const QString secondPath = dir.filePath("second.wav");
-    engine::EncodeMediaFile(firstPath, first.data(), first.size(), kRate, 1, {});
-    engine::EncodeMediaFile(secondPath, second.data(), second.size(), kRate, 1, {});
 
     // A run the device reports it could not feed in time is played again (up to three in all);
     // a cut without such a report is the program's.
     PlaylistRun run;
     for (int attempt = 1; attempt <= 3; ++attempt) {
         run = PlaylistRun{};
-        PlayTheList(dir, firstPath, secondPath, run);
+        PlayTheList(first, second, run);
         if (HasFatalFailure() || run.underruns == 0 || HeardBothWhole(run, first, second)) {
             break;
         }
