@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include "engine/IEditor.h"
@@ -175,4 +177,38 @@ TEST(PlaylistPlayback, OpeningAFileOutsideThePlaylistLeavesIt) {
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{other, 1});
     v.OnCommand(Cmd::OpenFile);
     EXPECT_EQ(v.m_playlistActive, 0);
+}
+
+// A message box runs its own event loop, and the view's timers keep firing inside it.
+TEST(PlaylistPlayback, TheTickWaitsWhileTheMoveToTheNextFileReportsAFailure) {
+    for (const bool saveFails : {true, false}) {
+        SCOPED_TRACE(saveFails ? "the marks cannot be saved" : "the next entry cannot be opened");
+        ViewHarness h;
+        QStringList files = MakeWavs(h, "track", 3, 1);
+        if (!saveFails) {
+            files[1] = h.Path("missing.wav");
+        }
+        StorePlaylist(h, files);
+        h.Start();
+        auto& v = *h.view;
+        v.OnCommand(Cmd::PlayPause);
+        ASSERT_EQ(v.m_mediaPath, files[0]);
+        if (saveFails) {
+            // A folder where the marks file belongs: the save is refused, and the learner told.
+            ASSERT_TRUE(QDir().mkpath(echoloop::marks::MarksPathFor(files[0])));
+            v.m_marksDirty = 1;
+        }
+        int openBoxes = 0;
+        h.prompts.onMessage = [&] {
+            if (openBoxes++ == 0) {
+                h.Advance(1000); // the learner reads the first box for a second
+            }
+            --openBoxes;
+        };
+        h.Advance(1500);
+        EXPECT_EQ(h.prompts.messages.size(), 1) << h.prompts.messages.join('\n').toStdString();
+        EXPECT_EQ(v.m_playlistActive, 0);
+        EXPECT_EQ(v.m_mediaPath, files[0]);
+        EXPECT_EQ(v.m_editor->GetState(), EditorState::Idle) << "nothing plays behind the box";
+    }
 }
