@@ -1,5 +1,7 @@
 // The view's daily timers: the timer dialog, the run switch and the check every 15 s that pauses,
 // shows the prompt as the title, rings, and after a sleep timer switches the computer off.
+#include <QScopedValueRollback>
+
 #include "engine/ISoundPlayer.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
@@ -51,9 +53,12 @@ void CRizeDUZuzerIvazidView::OnRunTimers() {
 }
 
 void CRizeDUZuzerIvazidView::CheckDailyTimers() {
-    if (!m_timerDlg || !m_timerDlg->m_timers.run || !m_editor) {
+    if (!m_timerDlg || !m_timerDlg->m_timers.run || !m_editor || m_checkingTimers) {
         return;
     }
+    // A message about the marks before a power-off keeps the title timer running: a check due
+    // meanwhile would ring, turn the shared toggle and report again inside it. It waits instead.
+    const QScopedValueRollback<bool> checking(m_checkingTimers, true);
     const timers::DailyTimers& t = m_timerDlg->m_timers;
     const QTime time = Now().time();
     const int now = time.hour() * kMinutesPerHour + time.minute();
