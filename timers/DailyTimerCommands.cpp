@@ -1,17 +1,22 @@
 // The view's daily timers: the timer dialog, the run switch and the check every 15 s that pauses,
 // shows the prompt as the title, rings, and after a sleep timer switches the computer off.
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 #include "engine/ISoundPlayer.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
+#include "player/core/PlayState.h"
+#include "player/core/StatusPanes.h"
 #include "settings/ISettingsStore.h"
 #include "timers/CTimerDlg.h"
 #include "timers/IPowerOff.h"
 #include "timers/core/DailyTimers.h"
 
 namespace timers = echoloop::timers;
+namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
 using echoloop::engine::AtomicFile;
 
 namespace {
@@ -69,7 +74,16 @@ void CRizeDUZuzerIvazidView::CheckDailyTimers() {
         if (!t.prompt[i].isEmpty() && m_services.frame) {
             m_services.frame->SetTitle(t.prompt[i]);
         }
+        // Whatever plays stops for the ring, the slowed copy of a sentence too, and the status
+        // says so, as after the learner's own pause.
         PausePlayback();
+        if (m_speedPlayState == PlayState::Playing) {
+            m_speedPlayer->Pause();
+            m_speedPlayState = PlayState::Paused;
+        }
+        if (m_fileLoaded) {
+            SetPane(StatusPane::PlayStatus, QCoreApplication::translate("StatusPane", "暂停"));
+        }
         const timers::Firing firing = timers::Fire(t.shutdown[i], m_shutdownToggle);
         // The check waits for the ring: the learner hears all of it before anything else happens.
         m_services.sounds->PlayResource(QString::fromLatin1(firing.sound));

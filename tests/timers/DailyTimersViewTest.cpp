@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/IEditor.h"
 #include "engine/ISelection.h"
 #include "marks/core/MarksFile.h"
 #include "player/core/CommandIds.h"
 #include "player/core/PlayState.h"
+#include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
 #include "tests/player/ViewHarness.h"
 #include "tests/support/TestFiles.h"
@@ -21,6 +23,8 @@
 namespace Cmd = echoloop::player::Cmd;
 namespace ViewTimer = echoloop::player::ViewTimer;
 namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
+namespace EditorState = echoloop::engine::EditorState;
 using echoloop::test::ReadBytes;
 using echoloop::test::ViewHarness;
 
@@ -69,6 +73,32 @@ TEST(DailyTimersView, ADueTimerShowsItsPromptPausesAndRingsThroughItsWindow) {
     }
     EXPECT_EQ(h.view->m_playState, PlayState::Paused);
     EXPECT_EQ(h.power.requests, 0);
+}
+
+TEST(DailyTimersView, TheRingPausesWhatPlaysAndTheStatusSaysSo) {
+    for (const bool slowed : {false, true}) {
+        SCOPED_TRACE(slowed ? "a slowed sentence" : "the recording");
+        ViewHarness h;
+        StoreTimer(h, 1, 600, 256, "休息一下");
+        h.Start();
+        h.OpenLesson("lesson.wav", 4, "[00:00.000]a\r\n[00:02.000]b\r\n");
+        auto& v = *h.view;
+        v.OnCommand(Cmd::RepeatMode);
+        if (slowed) {
+            v.OnCommand(Cmd::Slower);
+        }
+        const QString playing = slowed ? "90%" : "播放";
+        ASSERT_EQ(h.frame.panes[StatusPane::PlayStatus], playing);
+
+        CheckAt(h, QTime(10, 0));
+        EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "暂停");
+        EXPECT_NE(v.m_editor->GetState(), EditorState::Playing);
+        EXPECT_NE(v.m_speedPlayer->GetState(), EditorState::Playing);
+        // The learner's play goes on where the ring stopped it.
+        v.OnCommand(Cmd::PlayPause);
+        EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], playing);
+        EXPECT_EQ((slowed ? v.m_speedPlayer : v.m_editor)->GetState(), EditorState::Playing);
+    }
 }
 
 TEST(DailyTimersView, AnEmptyPromptLeavesTheTitleAsTheSayingSetIt) {
