@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST(PlaylistPlayback, PageUpAndDownStepWithWrapAround) {
     }
 }
 
-TEST(PlaylistPlayback, ShuffleLeavesThePositionAndPicksByTheSecond) {
+TEST(PlaylistPlayback, ShuffleLeavesThePosition) {
     ViewHarness h;
     const QStringList files = MakeWavs(h, "track", 4);
     StorePlaylist(h, files, 2);
@@ -65,6 +66,26 @@ TEST(PlaylistPlayback, ShuffleLeavesThePositionAndPicksByTheSecond) {
     EXPECT_TRUE(files.contains(v.m_mediaPath));
     v.OnCommand(Cmd::ShufflePlaylist);
     EXPECT_FALSE(Checked(v, Cmd::ShufflePlaylist));
+}
+
+TEST(PlaylistPlayback, ShuffleNeverPlaysOneEntryTwiceInARow) {
+    ViewHarness h;
+    const QStringList files = MakeWavs(h, "track", 4);
+    StorePlaylist(h, files);
+    h.Start();
+    auto& v = *h.view;
+    v.OnCommand(Cmd::ShufflePlaylist);
+    QString previous;
+    QSet<QString> heard;
+    // Presses in quick succession, far less than a second apart.
+    for (int press = 0; press < 20; ++press) {
+        v.OnCommand(Cmd::WindowDownOrNextTrack);
+        ASSERT_TRUE(files.contains(v.m_mediaPath));
+        EXPECT_NE(v.m_mediaPath, previous) << "press " << press;
+        previous = v.m_mediaPath;
+        heard.insert(previous);
+    }
+    EXPECT_GT(heard.size(), 2) << "the others come up too";
 }
 
 TEST(PlaylistPlayback, PageDownSavesModifiedMarksWithoutAsking) {
