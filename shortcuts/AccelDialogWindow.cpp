@@ -108,7 +108,7 @@ AccelDialogWindow::AccelDialogWindow(QWidget* parent) : QDialog(parent) {
             grid->addWidget(m_fields[i], row, column + 1);
             QWidget* beside = nullptr;
             if (Contains(std::begin(kAlwaysHotKeys), std::end(kAlwaysHotKeys), i)) {
-                beside = new QLabel(Translate(QT_TRANSLATE_NOOP("AccelDialog", "-热键）")), this);
+                beside = new QLabel(Translate(QT_TRANSLATE_NOOP("AccelDialog", "（热键）")), this);
             } else if (i == kInsertMarkEntry) {
                 beside = m_insertMarkBox;
             } else if (i == kDeleteMarkEntry) {

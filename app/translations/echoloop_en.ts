@@ -124,10 +124,6 @@
         <translation>Set Split Display to Ctrl + Tab</translation>
     </message>
     <message>
-        <source>-热键）</source>
-        <translation>(hotkey)</translation>
-    </message>
-    <message>
         <source>缺省设置</source>
         <translation>Defaults</translation>
     </message>
@@ -138,6 +134,10 @@
     <message>
         <source>确认</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>（热键）</source>
+        <translation>(hotkey)</translation>
     </message>
 </context>
 <context>

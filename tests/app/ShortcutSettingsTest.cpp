@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -195,6 +196,16 @@ TEST_F(ShortcutSettings, ADesktopWithoutGlobalHotkeysIsToldOnce) {
     m_frame->RunCommand(Cmd::HotKeysAllowed);
     EXPECT_TRUE(m_frame->statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(m_frame->m_hotKeysEnabled);
+}
+
+TEST(AccelDialogWindow, TheFiveKeysThatAreAlwaysGlobalHotkeysAreMarked) {
+    echoloop::test::EnsureQtApp();
+    AccelDialogWindow window;
+    int marked = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        marked += label->text() == QStringLiteral("（热键）") ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 5);
 }
 
 TEST(AccelDialogWindow, EnterConfirmsUnlessAKeyFieldHasTheFocus) {
