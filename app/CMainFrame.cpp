@@ -159,7 +159,12 @@ void CMainFrame::BuildMenu() {
             action->setCheckable(item.checkable);
             action->setChecked(item.checkable);
             if (item.fixedKey) {
-                action->setShortcut(QKeySequence(QString::fromLatin1(item.fixedKey)));
+                // Bound with the table's keys (BuildShortcuts), which may take it over.
+                const QString name = action->text().section(QLatin1Char('\t'), 0, 0);
+                m_accelDlg.m_fixedKeys.push_back({item.id,
+                                                  echoloop::shortcuts::RecordForTypedKey(
+                                                      QKeySequence(QString::fromLatin1(item.fixedKey))[0]),
+                                                  name});
                 action->setShortcutContext(Qt::WindowShortcut);
                 addAction(action);
             }
@@ -298,6 +303,18 @@ void CMainFrame::BuildShortcuts() {
                                 : QKeySequence());
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
+    }
+    // A key the learner gave a table command wins over a fixed one: one key on two actions is
+    // dead for both.
+    const auto fixedInForce = echoloop::shortcuts::FixedKeysInForce(m_accelDlg, m_accelDlg.m_fixedKeys);
+    for (size_t n = 0; n < fixedInForce.size(); ++n) {
+        const echoloop::shortcuts::FixedKey& fixed = m_accelDlg.m_fixedKeys[n];
+        QAction* action = m_actions.value(fixed.command);
+        action->setShortcut(fixedInForce[n] ? QKeySequence(echoloop::shortcuts::QtKeyCombination(
+                                                  fixed.key.vk, fixed.key.modifiers))
+                                            : QKeySequence());
+        action->setText(echoloop::shortcuts::MenuTextWithKey(
+            action->text(), fixedInForce[n] ? echoloop::shortcuts::KeyText(fixed.key) : QString()));
     }
 }
 

@@ -364,6 +364,10 @@ public:
     bool m_opening = false;                 // a file is decoding: commands, the tick and engine events wait
     bool m_exporting = false;               // a sentence library is being written: commands wait
 
+    // A message box runs its own event loop, in which the view's timers keep firing.
+    bool m_advancing = false;      // the playlist is moving on (a message may be open): the tick waits
+    bool m_checkingTimers = false; // the daily timers ring or report: a check due meanwhile waits
+
     // the tick's own memory
     bool m_firstTickDone = false;
     bool m_hadFocus = false;

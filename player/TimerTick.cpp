@@ -78,7 +78,8 @@ void CRizeDUZuzerIvazidView::StartPauseTimer(uint32_t ms) {
 }
 
 void CRizeDUZuzerIvazidView::Tick() {
-    if (!m_fileLoaded) {
+    // While the playlist moves on, a message about it may be open; the tick carries on after.
+    if (!m_fileLoaded || m_advancing) {
         return;
     }
     const TickDecision next = DecideTick(TickStateNow());

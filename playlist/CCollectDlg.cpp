@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <QCoreApplication>
-#include <QDateTime>
 
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
@@ -44,7 +43,9 @@ QString CCollectDlg::EntryAt(int index) const {
 }
 
 int CCollectDlg::ShufflePick(int count) {
-    return echoloop::playlist::ShuffleIndex(QDateTime::currentSecsSinceEpoch(), count);
+    // The file that just played is the one still loaded; the learner wants to hear another.
+    const int playing = m_view->m_fileLoaded ? int(m_playlist.indexOf(m_view->m_loadedMediaPath)) : -1;
+    return echoloop::playlist::ShuffleIndex(static_cast<uint32_t>(m_shuffleDraws()), count, playing);
 }
 
 int CCollectDlg::ChooseIndex(bool forward) {

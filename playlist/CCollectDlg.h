@@ -1,5 +1,7 @@
 #pragma once
 
+#include <random>
+
 #include <QString>
 #include <QStringList>
 
@@ -25,8 +27,9 @@ public:
     /// The index of the next (or previous) entry to play: a shuffled pick, or the position stepped
     /// with wrap-around and kept. PlayableCount must be above 0.
     int ChooseIndex(bool forward);
-    /// A shuffled pick among count entries, seeded from the calendar time in whole seconds.
-    static int ShufflePick(int count);
+    /// A shuffled pick among the first count entries: never the entry of the file loaded now when
+    /// there are others to choose.
+    int ShufflePick(int count);
 
     /// Writes items as the stored playlist: PLAYLIST/COUNT and F0 ... (keys beyond stay).
     void WriteBackPlaylist(ISettingsStore& settings, const QStringList& items);
@@ -44,4 +47,8 @@ public:
     bool m_shuffle = false;          // never stored
     bool m_playlistModified = false; // the dialog's playlist list was edited (until the program ends)
     CRizeDUZuzerIvazidView* m_view;
+
+private:
+    // Seeded once: picks in quick succession are as random as picks far apart.
+    std::mt19937 m_shuffleDraws{std::random_device{}()};
 };

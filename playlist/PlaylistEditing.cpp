@@ -181,7 +181,7 @@ void CollectDialogWindow::PlayFromDialog(bool shuffle) {
     }
     int index;
     if (shuffle) {
-        index = CCollectDlg::ShufflePick(count);
+        index = m_data.ShufflePick(count);
     } else {
         const int selected = SelectedPlaylistIndex();
         index = selected >= 0 ? selected : TakeOverPosition(m_data.m_playlistPos, count);

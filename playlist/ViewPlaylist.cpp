@@ -1,5 +1,7 @@
 // The view's playlist playback: stepping through the playlist, starting it, the move to the next
 // file after one has ended, the playlist and shuffle toggles, and the favourites dialog.
+#include <QScopedValueRollback>
+
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "playlist/CCollectDlg.h"
 
@@ -50,11 +52,15 @@ void CRizeDUZuzerIvazidView::AdvancePlaylist() {
         m_advancePlaylist = 0;
         return;
     }
-    if (!m_advancePlaylist) {
+    if (!m_advancePlaylist || m_advancing) {
         return;
     }
+    // Saving and opening may tell the learner of a failure, and the message's event loop keeps
+    // the tick running: the request is taken now and the tick waits until the move is over, so
+    // one end of a file moves on once.
+    m_advancePlaylist = 0;
+    const QScopedValueRollback<bool> advancing(m_advancing, true);
     if (!SaveMarksUnasked()) {
-        m_advancePlaylist = 0;
         m_playlistActive = 0;
         return;
     }
@@ -75,7 +81,6 @@ void CRizeDUZuzerIvazidView::AdvancePlaylist() {
         // and play the old file meanwhile. The playlist stops here; Page Down skips the entry.
         m_playlistActive = 0;
     }
-    m_advancePlaylist = 0;
 }
 
 void CRizeDUZuzerIvazidView::OnPlaylistToggle() {

@@ -79,6 +79,7 @@ AccelDialogWindow::AccelDialogWindow(QWidget* parent) : QDialog(parent) {
         QString name = Translate(kLabels[i]);
         name.remove(QLatin1Char(':'));
         field->setAccessibleName(name);
+        field->SetKeyCheck([this, i](const ShortcutRecord& key) { return TakeKey(i, key); });
         m_fields[i] = field;
     }
     m_insertMarkBox = new QCheckBox(Translate(QT_TRANSLATE_NOOP("AccelDialog", "热键")), this);
@@ -94,7 +95,10 @@ AccelDialogWindow::AccelDialogWindow(QWidget* parent) : QDialog(parent) {
     m_ctrlTabButton->setAccessibleName(
         Translate(QT_TRANSLATE_NOOP("AccelDialog", "平分显示设为 Ctrl + Tab")));
     connect(m_ctrlTabButton, &QPushButton::clicked, this, [this] {
-        m_fields[kSplitDisplayEntry]->SetKey({0x09, kModCtrl});
+        const ShortcutRecord ctrlTab{0x09, kModCtrl};
+        if (TakeKey(kSplitDisplayEntry, ctrlTab)) {
+            m_fields[kSplitDisplayEntry]->SetKey(ctrlTab);
+        }
     });
 
     auto* grid = new QGridLayout;
@@ -108,7 +112,7 @@ AccelDialogWindow::AccelDialogWindow(QWidget* parent) : QDialog(parent) {
             grid->addWidget(m_fields[i], row, column + 1);
             QWidget* beside = nullptr;
             if (Contains(std::begin(kAlwaysHotKeys), std::end(kAlwaysHotKeys), i)) {
-                beside = new QLabel(Translate(QT_TRANSLATE_NOOP("AccelDialog", "-热键）")), this);
+                beside = new QLabel(Translate(QT_TRANSLATE_NOOP("AccelDialog", "（热键）")), this);
             } else if (i == kInsertMarkEntry) {
                 beside = m_insertMarkBox;
             } else if (i == kDeleteMarkEntry) {
@@ -158,12 +162,41 @@ AccelDialogWindow::AccelDialogWindow(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(cancel);
     buttons->addWidget(ok);
 
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("keyNote"));
+    m_note->setWordWrap(true);
+    m_note->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    m_note->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
+    layout->addWidget(m_note);
     layout->addLayout(buttons);
 }
 
+bool AccelDialogWindow::TakeKey(int i, const ShortcutRecord& key) {
+    const KeyHolder holder = FindKeyHolder(Keys(), i, key, m_fixedKeys);
+    QString note;
+    if (holder.kind == KeyHolder::Kind::Entry) {
+        QString name = Translate(kLabels[holder.index]);
+        name.remove(QLatin1Char(':'));
+        note = Translate(QT_TRANSLATE_NOOP("AccelDialog",
+                                           "“%1”已经用了 %2。先给“%1”换一个键，或在那里按退格键清空，"
+                                           "再把 %2 给这里。"))
+                   .arg(name, KeyText(key));
+    } else if (holder.kind == KeyHolder::Kind::Fixed) {
+        note = Translate(QT_TRANSLATE_NOOP("AccelDialog", "%1 是“%2”的固定键，不能再给别的命令。"))
+                   .arg(KeyText(key), m_fixedKeys[size_t(holder.index)].name);
+    }
+    m_note->setText(note);
+    m_note->setVisible(!note.isEmpty());
+    m_note->setAccessibleDescription(note);
+    return note.isEmpty();
+}
+
 void AccelDialogWindow::SetKeys(const ShortcutTable& keys) {
+    m_note->clear();
+    m_note->hide();
     for (int i = 0; i < kShortcutRecordCount; ++i) {
         m_fields[i]->SetKey(keys[i]);
     }

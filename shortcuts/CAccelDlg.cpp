@@ -36,6 +36,7 @@ ShortcutTable CAccelDlg::StoredOrDefaultKeys() const {
 bool CAccelDlg::DoModal(IPrompts& prompts, QWidget* parent) {
     AccelDialogWindow window(parent);
     window.SetKeys(StoredOrDefaultKeys());
+    window.SetFixedKeys(m_fixedKeys);
     window.SetHotKeyBoxes(m_hotAddMark, m_hotDelMark);
     if (!prompts.RunDialog(window)) {
         return false;

@@ -29,6 +29,10 @@ public:
     /// Releases hotkey ids 0-6.
     void UnregisterHotKeys(IHotkeyService& hotkeys) const;
 
+    /// The keys of commands outside the table (the frame's menu gives them): the dialog keeps the
+    /// table's commands off them, and a stored table that has one takes it over.
+    std::vector<echoloop::shortcuts::FixedKey> m_fixedKeys;
+
 private:
     /// The keys the fields show when the dialog opens: the stored table, else the defaults.
     echoloop::shortcuts::ShortcutTable StoredOrDefaultKeys() const;

@@ -42,7 +42,10 @@ void CMyHotKeyCtrl::keyPressEvent(QKeyEvent* event) {
     }
     const ShortcutRecord typed = RecordForTypedKey(event->keyCombination());
     if (typed.vk != 0) {
-        SetKey(KeyFieldRule(typed));
+        const ShortcutRecord key = KeyFieldRule(typed);
+        if (!m_check || m_check(key)) {
+            SetKey(key);
+        }
     }
     event->accept();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QLineEdit>
 
 #include "shortcuts/core/ShortcutRecords.h"
@@ -16,6 +18,10 @@ public:
 
     void SetKey(const echoloop::shortcuts::ShortcutRecord& key);
     const echoloop::shortcuts::ShortcutRecord& Key() const { return m_key; }
+    /// Asked before a typed key is taken; a key it refuses leaves the field as it was.
+    void SetKeyCheck(std::function<bool(const echoloop::shortcuts::ShortcutRecord&)> check) {
+        m_check = std::move(check);
+    }
 
 protected:
     bool event(QEvent* event) override;
@@ -23,4 +29,5 @@ protected:
 
 private:
     echoloop::shortcuts::ShortcutRecord m_key;
+    std::function<bool(const echoloop::shortcuts::ShortcutRecord&)> m_check;
 };

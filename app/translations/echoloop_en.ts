@@ -124,10 +124,6 @@
         <translation>Set Split Display to Ctrl + Tab</translation>
     </message>
     <message>
-        <source>-热键）</source>
-        <translation>(hotkey)</translation>
-    </message>
-    <message>
         <source>缺省设置</source>
         <translation>Defaults</translation>
     </message>
@@ -138,6 +134,18 @@
     <message>
         <source>确认</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>（热键）</source>
+        <translation>(hotkey)</translation>
+    </message>
+    <message>
+        <source>“%1”已经用了 %2。先给“%1”换一个键，或在那里按退格键清空，再把 %2 给这里。</source>
+        <translation>&quot;%1&quot; already uses %2. Give &quot;%1&quot; another key, or empty its field with Backspace, before giving %2 to this one.</translation>
+    </message>
+    <message>
+        <source>%1 是“%2”的固定键，不能再给别的命令。</source>
+        <translation>%1 is the fixed key of &quot;%2&quot; and cannot go to another command.</translation>
     </message>
 </context>
 <context>

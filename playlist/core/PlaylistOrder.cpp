@@ -1,7 +1,6 @@
 #include "playlist/core/PlaylistOrder.h"
 
 #include <algorithm>
-#include <random>
 
 namespace echoloop::playlist {
 
@@ -78,9 +77,16 @@ int32_t StepIndex(int32_t position, int32_t count, bool forward) {
     return position - 1 < 0 ? count - 1 : position - 1;
 }
 
-int32_t ShuffleIndex(int64_t seconds, int32_t count) {
-    std::minstd_rand generator(static_cast<std::minstd_rand::result_type>(seconds));
-    return static_cast<int32_t>(generator() % static_cast<uint32_t>(count));
+int32_t ShuffleIndex(uint32_t draw, int32_t count, int32_t avoid) {
+    if (count <= 1) {
+        return 0;
+    }
+    if (avoid < 0 || avoid >= count) {
+        return static_cast<int32_t>(draw % static_cast<uint32_t>(count));
+    }
+    // One of the others: a pick among count - 1 that steps over the avoided entry.
+    const auto pick = static_cast<int32_t>(draw % static_cast<uint32_t>(count - 1));
+    return pick >= avoid ? pick + 1 : pick;
 }
 
 } // namespace echoloop::playlist

@@ -34,8 +34,9 @@ void SortAlphabetically(QStringList& paths);
 /// end. count must be above 0. Any thread.
 int32_t StepIndex(int32_t position, int32_t count, bool forward);
 
-/// A shuffled pick among count entries (above 0): one draw of a generator seeded with seconds, the
-/// calendar time in whole seconds, so two picks within one second agree. Any thread.
-int32_t ShuffleIndex(int64_t seconds, int32_t count);
+/// A shuffled pick among count entries (above 0) made of draw, one value of a random generator:
+/// with two or more entries never avoid (the entry that just played), and each other entry from an
+/// equal share of the draws; an avoid outside the entries avoids nothing. Any thread.
+int32_t ShuffleIndex(uint32_t draw, int32_t count, int32_t avoid);
 
 } // namespace echoloop::playlist

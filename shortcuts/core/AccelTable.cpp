@@ -165,6 +165,37 @@ std::array<bool, kShortcutRecordCount> AccelEntriesInForce(const AccelTable& tab
     return inForce;
 }
 
+bool SameWindowKey(const ShortcutRecord& a, const ShortcutRecord& b) {
+    constexpr uint16_t kWindowModifiers = kModShift | kModCtrl | kModAlt;
+    return a.vk != 0 && a.vk == b.vk && (a.modifiers & kWindowModifiers) == (b.modifiers & kWindowModifiers);
+}
+
+KeyHolder FindKeyHolder(const ShortcutTable& keys, int i, const ShortcutRecord& key,
+                        const std::vector<FixedKey>& fixed) {
+    for (int j = 0; j < kShortcutRecordCount; ++j) {
+        if (j != i && SameWindowKey(keys[j], key)) {
+            return {KeyHolder::Kind::Entry, j};
+        }
+    }
+    for (size_t n = 0; n < fixed.size(); ++n) {
+        if (SameWindowKey(fixed[n].key, key)) {
+            return {KeyHolder::Kind::Fixed, int(n)};
+        }
+    }
+    return {};
+}
+
+std::vector<bool> FixedKeysInForce(const AccelTable& table, const std::vector<FixedKey>& fixed) {
+    const auto entries = AccelEntriesInForce(table);
+    std::vector<bool> inForce(fixed.size(), true);
+    for (size_t n = 0; n < fixed.size(); ++n) {
+        for (int i = 0; i < kShortcutRecordCount && inForce[n]; ++i) {
+            inForce[n] = !(entries[i] && SameWindowKey(KeyOfAccel(table.m_accel[i]), fixed[n].key));
+        }
+    }
+    return inForce;
+}
+
 ShortcutRecord KeyFieldRule(const ShortcutRecord& typed) {
     const uint16_t mods = typed.modifiers & (kModShift | kModCtrl | kModAlt);
     const bool refused =

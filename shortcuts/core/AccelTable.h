@@ -93,6 +93,32 @@ QString MenuTextWithKey(const QString& text, const QString& keyText);
 /// sharing a key the first in table order does, so a key never becomes ambiguous and dead.
 std::array<bool, kShortcutRecordCount> AccelEntriesInForce(const AccelTable& table);
 
+/// Whether two keys are one key to the window: the same virtual key with the same Shift, Ctrl and
+/// Alt; the extended flag plays no part. No key is never the same as another.
+bool SameWindowKey(const ShortcutRecord& a, const ShortcutRecord& b);
+
+/// The key of a command outside the table (the dictation check's Ctrl + J) and its name.
+struct FixedKey {
+    int command = 0;
+    ShortcutRecord key;
+    QString name;
+};
+
+/// The command that has a key: an entry of the table, or one of the fixed keys.
+struct KeyHolder {
+    enum class Kind { None, Entry, Fixed };
+    Kind kind = Kind::None;
+    int index = -1; ///< the entry, or the index into the fixed keys
+};
+/// Who already has key when entry i of keys is to take it: another entry (the first that has it),
+/// else one of fixed. Two commands on one key would leave the key dead for both.
+KeyHolder FindKeyHolder(const ShortcutTable& keys, int i, const ShortcutRecord& key,
+                        const std::vector<FixedKey>& fixed);
+
+/// Which fixed keys act in the window: each one unless an entry in force has the same key, so a
+/// key the learner gave a command keeps working even when a stored table says so.
+std::vector<bool> FixedKeysInForce(const AccelTable& table, const std::vector<FixedKey>& fixed);
+
 /// The stored key of an accelerator entry (its flags as modifier flags): what the window binds.
 ShortcutRecord KeyOfAccel(const AccelEntry& entry);
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
 
@@ -120,6 +121,78 @@ TEST_F(ShortcutSettings, KeysTypedIntoTheFieldsSurviveARestart) {
     }
 }
 
+TEST_F(ShortcutSettings, AKeyAnotherCommandHasIsRefusedWithANote) {
+    MakeFrame();
+    m_prompts.dialogAnswer = true;
+    m_prompts.onDialog = [](QWidget& dialog) {
+        AccelDialogWindow& window = Window(dialog);
+        EXPECT_TRUE(window.Note()->isHidden());
+        const struct {
+            int field;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char* holder; // nullptr: the key is free and taken
+        } presses[] = {
+            {16, Qt::Key_J, Qt::ControlModifier, "检查听写"}, // a fixed key of the menu
+            {16, Qt::Key_E, Qt::ControlModifier, "重放错句"},
+            {16, Qt::Key_F3, Qt::NoModifier, "插入断点"}, // another field's key
+            {9, Qt::Key_PageUp, Qt::NoModifier, "窗口上移(上一首)"},
+            {6, Qt::Key_F3, Qt::NoModifier, nullptr}, // a field keeps its own key
+            {16, Qt::Key_J, Qt::ControlModifier | Qt::ShiftModifier, nullptr},
+        };
+        for (const auto& p : presses) {
+            const QString before = window.Field(p.field)->text();
+            Type(window.Field(p.field), p.key, p.modifiers);
+            const QString note = window.Note()->text();
+            if (p.holder) {
+                EXPECT_EQ(window.Field(p.field)->text(), before) << p.holder;
+                EXPECT_TRUE(window.Note()->isVisibleTo(&window)) << p.holder;
+                EXPECT_TRUE(note.contains(QString::fromUtf8(p.holder))) << note.toStdString();
+            } else {
+                EXPECT_TRUE(window.Note()->isHidden()) << note.toStdString();
+            }
+        }
+        EXPECT_EQ(window.Field(16)->text(), QStringLiteral("Ctrl + Shift + J"));
+        // Split display's button is refused the same way while another field has Ctrl + Tab.
+        Type(window.Field(10), Qt::Key_Backspace);
+        window.Field(12)->SetKey({0x09, kModCtrl});
+        window.CtrlTabButton()->click();
+        EXPECT_TRUE(window.Field(10)->text().isEmpty());
+        EXPECT_TRUE(window.Note()->text().contains(QStringLiteral("显示字幕")));
+        // Once the other field lets the key go, this one takes it.
+        Type(window.Field(6), Qt::Key_Backspace);
+        Type(window.Field(16), Qt::Key_F3);
+        EXPECT_EQ(window.Field(16)->text(), QStringLiteral("F3"));
+        EXPECT_TRUE(window.Note()->isHidden());
+    };
+    m_frame->RunCommand(Cmd::ShortcutSettings);
+    EXPECT_EQ(Shortcut(Cmd::OpenFile), QKeySequence(Qt::Key_F3));
+    EXPECT_TRUE(Shortcut(Cmd::InsertMark).isEmpty());
+    EXPECT_EQ(Shortcut(Cmd::DictationCheck), QKeySequence(Qt::CTRL | Qt::Key_J));
+}
+
+TEST_F(ShortcutSettings, AStoredTableThatHasAFixedKeyKeepsTheLearnersKeyWorking) {
+    MakeFrame();
+    EXPECT_EQ(Shortcut(Cmd::DictationCheck), QKeySequence(Qt::CTRL | Qt::Key_J));
+    EXPECT_EQ(MenuText(Cmd::DictationCheck), QStringLiteral("检查听写\tCtrl + J"));
+
+    Store({{16, {0x4A, kModCtrl}}});
+    MakeFrame();
+    // One key on two actions would be dead for both: the learner's command keeps it.
+    EXPECT_EQ(Shortcut(Cmd::OpenFile), QKeySequence(Qt::CTRL | Qt::Key_J));
+    EXPECT_TRUE(Shortcut(Cmd::DictationCheck).isEmpty());
+    EXPECT_EQ(MenuText(Cmd::DictationCheck), QStringLiteral("检查听写\t"));
+    EXPECT_EQ(Shortcut(Cmd::ReplayMistakes), QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    // Given another key, the command lets Ctrl + J go back to the dictation check.
+    m_prompts.dialogAnswer = true;
+    m_prompts.onDialog = [](QWidget& dialog) { Type(Window(dialog).Field(16), Qt::Key_F8); };
+    m_frame->RunCommand(Cmd::ShortcutSettings);
+    EXPECT_EQ(Shortcut(Cmd::OpenFile), QKeySequence(Qt::Key_F8));
+    EXPECT_EQ(Shortcut(Cmd::DictationCheck), QKeySequence(Qt::CTRL | Qt::Key_J));
+    EXPECT_EQ(MenuText(Cmd::DictationCheck), QStringLiteral("检查听写\tCtrl + J"));
+}
+
 TEST_F(ShortcutSettings, DefaultsThenCancelChangesNothing) {
     Store({{16, {0x4F, kModCtrl}}}, 1, 0);
     MakeFrame();
@@ -195,6 +268,16 @@ TEST_F(ShortcutSettings, ADesktopWithoutGlobalHotkeysIsToldOnce) {
     m_frame->RunCommand(Cmd::HotKeysAllowed);
     EXPECT_TRUE(m_frame->statusBar()->currentMessage().isEmpty());
     EXPECT_TRUE(m_frame->m_hotKeysEnabled);
+}
+
+TEST(AccelDialogWindow, TheFiveKeysThatAreAlwaysGlobalHotkeysAreMarked) {
+    echoloop::test::EnsureQtApp();
+    AccelDialogWindow window;
+    int marked = 0;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        marked += label->text() == QStringLiteral("（热键）") ? 1 : 0;
+    }
+    EXPECT_EQ(marked, 5);
 }
 
 TEST(AccelDialogWindow, EnterConfirmsUnlessAKeyFieldHasTheFocus) {

@@ -1,6 +1,8 @@
 #include "playlist/core/PlaylistOrder.h"
 
-#include <set>
+#include <algorithm>
+#include <cstdint>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -81,19 +83,33 @@ TEST(StepIndex, WrapsAroundAtBothEnds) {
     }
 }
 
-TEST(ShuffleIndex, OnePickPerSecondThatCanBeAnyEntry) {
-    for (int32_t count : {1, 2, 5, 37}) {
-        std::set<int32_t> seen;
-        for (int64_t second = 1700000000; second < 1700000400; ++second) {
-            const int32_t index = ShuffleIndex(second, count);
-            ASSERT_GE(index, 0);
-            ASSERT_LT(index, count);
-            EXPECT_EQ(ShuffleIndex(second, count), index) << "two picks within one second differ";
-            seen.insert(index);
+TEST(ShuffleIndex, NeverTheEntryThatJustPlayedAndEveryOtherAlike) {
+    const struct {
+        int32_t count, avoid;
+    } cases[] = {
+        {1, 0}, {1, -1}, {2, 0},   {2, 1},  {4, 0},
+        {4, 2}, {4, 3},  {37, 36}, {5, -1}, {5, 5}, // nothing loaded from the playlist: any entry
+    };
+    for (const auto& c : cases) {
+        const bool avoids = c.count >= 2 && c.avoid >= 0 && c.avoid < c.count;
+        std::map<int32_t, int> picks;
+        // A whole number of rounds of every entry count, so each candidate gets the same share.
+        const uint32_t draws = uint32_t(c.count) * uint32_t(std::max(1, c.count - 1)) * 3;
+        for (uint32_t draw = 0; draw < draws; ++draw) {
+            ++picks[ShuffleIndex(draw, c.count, c.avoid)];
         }
-        EXPECT_EQ(seen.size(), size_t(count)) << "some entry never comes up among " << count;
+        ++picks[ShuffleIndex(UINT32_MAX, c.count, c.avoid)];
+        const int32_t candidates = avoids ? c.count - 1 : c.count;
+        EXPECT_EQ(picks.size(), size_t(candidates)) << c.count << " avoiding " << c.avoid;
+        EXPECT_GE(picks.begin()->first, 0);
+        EXPECT_LT(picks.rbegin()->first, c.count);
+        if (avoids) {
+            EXPECT_EQ(picks.count(c.avoid), 0u) << c.count << " avoiding " << c.avoid;
+        }
+        for (const auto& [index, times] : picks) {
+            EXPECT_NEAR(times, int(draws) / candidates, 1) << index << " of " << c.count;
+        }
     }
-    EXPECT_EQ(ShuffleIndex(0, 4), ShuffleIndex(0, 4));
 }
 
 } // namespace

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include "engine/IEditor.h"
@@ -50,7 +53,7 @@ TEST(PlaylistPlayback, PageUpAndDownStepWithWrapAround) {
     }
 }
 
-TEST(PlaylistPlayback, ShuffleLeavesThePositionAndPicksByTheSecond) {
+TEST(PlaylistPlayback, ShuffleLeavesThePosition) {
     ViewHarness h;
     const QStringList files = MakeWavs(h, "track", 4);
     StorePlaylist(h, files, 2);
@@ -63,6 +66,26 @@ TEST(PlaylistPlayback, ShuffleLeavesThePositionAndPicksByTheSecond) {
     EXPECT_TRUE(files.contains(v.m_mediaPath));
     v.OnCommand(Cmd::ShufflePlaylist);
     EXPECT_FALSE(Checked(v, Cmd::ShufflePlaylist));
+}
+
+TEST(PlaylistPlayback, ShuffleNeverPlaysOneEntryTwiceInARow) {
+    ViewHarness h;
+    const QStringList files = MakeWavs(h, "track", 4);
+    StorePlaylist(h, files);
+    h.Start();
+    auto& v = *h.view;
+    v.OnCommand(Cmd::ShufflePlaylist);
+    QString previous;
+    QSet<QString> heard;
+    // Presses in quick succession, far less than a second apart.
+    for (int press = 0; press < 20; ++press) {
+        v.OnCommand(Cmd::WindowDownOrNextTrack);
+        ASSERT_TRUE(files.contains(v.m_mediaPath));
+        EXPECT_NE(v.m_mediaPath, previous) << "press " << press;
+        previous = v.m_mediaPath;
+        heard.insert(previous);
+    }
+    EXPECT_GT(heard.size(), 2) << "the others come up too";
 }
 
 TEST(PlaylistPlayback, PageDownSavesModifiedMarksWithoutAsking) {
@@ -175,4 +198,38 @@ TEST(PlaylistPlayback, OpeningAFileOutsideThePlaylistLeavesIt) {
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{other, 1});
     v.OnCommand(Cmd::OpenFile);
     EXPECT_EQ(v.m_playlistActive, 0);
+}
+
+// A message box runs its own event loop, and the view's timers keep firing inside it.
+TEST(PlaylistPlayback, TheTickWaitsWhileTheMoveToTheNextFileReportsAFailure) {
+    for (const bool saveFails : {true, false}) {
+        SCOPED_TRACE(saveFails ? "the marks cannot be saved" : "the next entry cannot be opened");
+        ViewHarness h;
+        QStringList files = MakeWavs(h, "track", 3, 1);
+        if (!saveFails) {
+            files[1] = h.Path("missing.wav");
+        }
+        StorePlaylist(h, files);
+        h.Start();
+        auto& v = *h.view;
+        v.OnCommand(Cmd::PlayPause);
+        ASSERT_EQ(v.m_mediaPath, files[0]);
+        if (saveFails) {
+            // A folder where the marks file belongs: the save is refused, and the learner told.
+            ASSERT_TRUE(QDir().mkpath(echoloop::marks::MarksPathFor(files[0])));
+            v.m_marksDirty = 1;
+        }
+        int openBoxes = 0;
+        h.prompts.onMessage = [&] {
+            if (openBoxes++ == 0) {
+                h.Advance(1000); // the learner reads the first box for a second
+            }
+            --openBoxes;
+        };
+        h.Advance(1500);
+        EXPECT_EQ(h.prompts.messages.size(), 1) << h.prompts.messages.join('\n').toStdString();
+        EXPECT_EQ(v.m_playlistActive, 0);
+        EXPECT_EQ(v.m_mediaPath, files[0]);
+        EXPECT_EQ(v.m_editor->GetState(), EditorState::Idle) << "nothing plays behind the box";
+    }
 }

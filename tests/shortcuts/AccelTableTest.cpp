@@ -138,5 +138,51 @@ TEST(AccelEntriesInForce, AKeyActsForTheFirstEntryThatHoldsItAndNoKeyNeverActs) 
     EXPECT_EQ(KeyOfAccel(table.m_accel[4]), (ShortcutRecord{0x41, kModCtrl}));
 }
 
+const std::vector<FixedKey> kFixed = {{32001, {0x4A, kModCtrl}, "check"},
+                                      {32002, {0x45, kModCtrl}, "replay"}};
+
+TEST(FindKeyHolder, NamesTheOtherEntryOrTheFixedCommandThatHasTheKey) {
+    using Kind = KeyHolder::Kind;
+    const struct {
+        int entry;
+        ShortcutRecord key;
+        Kind kind;
+        int index;
+    } cases[] = {
+        {16, {0x72, 0}, Kind::Entry, 6},         // F3 is insert mark's
+        {6, {0x72, 0}, Kind::None, -1},          // ... which may keep it
+        {16, {0x72, kModShift}, Kind::None, -1}, // Shift + F3 is another key
+        {16, {0x21, 0}, Kind::Entry, 13},        // Page Up without the extended flag
+        {9, {0xDC, 0}, Kind::Entry, 0},          // backslash is play/pause's
+        {16, {0x4A, kModCtrl}, Kind::Fixed, 0},  // Ctrl + J is the dictation check's
+        {16, {0x45, kModCtrl | kModExtended}, Kind::Fixed, 1},
+        {16, {0x4A, kModCtrl | kModAlt}, Kind::None, -1},
+        {16, {0, 0}, Kind::None, -1}, // no key clashes with nothing
+    };
+    ShortcutTable keys = DefaultShortcutTable();
+    keys[20] = {}; // an entry without a key holds none
+    for (const auto& c : cases) {
+        const KeyHolder holder = FindKeyHolder(keys, c.entry, c.key, kFixed);
+        EXPECT_EQ(holder.kind, c.kind) << c.entry << " " << KeyText(c.key).toStdString();
+        EXPECT_EQ(holder.index, c.index) << c.entry << " " << KeyText(c.key).toStdString();
+    }
+}
+
+TEST(FixedKeysInForce, AKeyTheTableGivesACommandTakesTheFixedOneOver) {
+    const struct {
+        std::vector<std::pair<int, ShortcutRecord>> changes;
+        std::vector<bool> expected;
+    } cases[] = {
+        {{}, {true, true}},
+        {{{16, {0x4A, kModCtrl}}}, {false, true}},
+        {{{3, {0x45, kModCtrl}}, {16, {0x4A, kModCtrl}}}, {false, false}},
+        {{{16, {0x4A, kModCtrl | kModShift}}}, {true, true}},
+    };
+    for (const auto& c : cases) {
+        const AccelTable table = LoadAccelTable(StoredTable(c.changes), false, false, StoredText);
+        EXPECT_EQ(FixedKeysInForce(table, kFixed), c.expected) << c.changes.size();
+    }
+}
+
 } // namespace
 } // namespace echoloop::shortcuts

@@ -25,6 +25,9 @@ class ScriptedPrompts : public IPrompts {
 public:
     void Message(const QString& text, const QString& caption, Icon) override {
         messages.append(caption + "|" + text);
+        if (onMessage) {
+            onMessage(); // what happens while the box is open, as its event loop runs timers
+        }
     }
     bool AskYesNo(const QString& text, const QString&) override {
         questions.append(text);
@@ -63,6 +66,7 @@ public:
     std::deque<bool> dialogAnswers;
     bool dialogAnswer = false; ///< once dialogAnswers is used up
     std::function<void(QWidget&)> onDialog;
+    std::function<void()> onMessage;
 
 private:
     template <typename T> static T TakeFront(std::deque<T>& queue) {

@@ -1,16 +1,20 @@
 // The daily timers in the view: the check on the title timer, the run switch, the dialog and the
 // power-off after a sleep timer, which reaches only the counting fake.
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
+#include "engine/IEditor.h"
 #include "engine/ISelection.h"
 #include "marks/core/MarksFile.h"
 #include "player/core/CommandIds.h"
 #include "player/core/PlayState.h"
+#include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
 #include "tests/player/ViewHarness.h"
 #include "tests/support/TestFiles.h"
@@ -19,6 +23,8 @@
 namespace Cmd = echoloop::player::Cmd;
 namespace ViewTimer = echoloop::player::ViewTimer;
 namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
+namespace EditorState = echoloop::engine::EditorState;
 using echoloop::test::ReadBytes;
 using echoloop::test::ViewHarness;
 
@@ -69,6 +75,32 @@ TEST(DailyTimersView, ADueTimerShowsItsPromptPausesAndRingsThroughItsWindow) {
     EXPECT_EQ(h.power.requests, 0);
 }
 
+TEST(DailyTimersView, TheRingPausesWhatPlaysAndTheStatusSaysSo) {
+    for (const bool slowed : {false, true}) {
+        SCOPED_TRACE(slowed ? "a slowed sentence" : "the recording");
+        ViewHarness h;
+        StoreTimer(h, 1, 600, 256, "休息一下");
+        h.Start();
+        h.OpenLesson("lesson.wav", 4, "[00:00.000]a\r\n[00:02.000]b\r\n");
+        auto& v = *h.view;
+        v.OnCommand(Cmd::RepeatMode);
+        if (slowed) {
+            v.OnCommand(Cmd::Slower);
+        }
+        const QString playing = slowed ? "90%" : "播放";
+        ASSERT_EQ(h.frame.panes[StatusPane::PlayStatus], playing);
+
+        CheckAt(h, QTime(10, 0));
+        EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], "暂停");
+        EXPECT_NE(v.m_editor->GetState(), EditorState::Playing);
+        EXPECT_NE(v.m_speedPlayer->GetState(), EditorState::Playing);
+        // The learner's play goes on where the ring stopped it.
+        v.OnCommand(Cmd::PlayPause);
+        EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], playing);
+        EXPECT_EQ((slowed ? v.m_speedPlayer : v.m_editor)->GetState(), EditorState::Playing);
+    }
+}
+
 TEST(DailyTimersView, AnEmptyPromptLeavesTheTitleAsTheSayingSetIt) {
     ViewHarness h;
     StoreTimer(h, 1, 600, 256, "");
@@ -104,6 +136,36 @@ TEST(DailyTimersView, ASleepTimerRingsFirstThenSavesTheMarksAndPowersOff) {
     CheckAt(h, QTime(23, 0, 35));
     CheckAt(h, QTime(23, 0, 50));
     EXPECT_EQ(h.power.requests, 2);
+}
+
+// A message box runs its own event loop, and the title timer keeps firing inside it.
+TEST(DailyTimersView, ACheckDueWhileAMessageOfTheLastIsOpenWaits) {
+    ViewHarness h;
+    StoreTimer(h, 3, 1380, 257, "晚安");
+    h.Start();
+    const QString lesson = h.OpenLesson("night.wav", 4, "[00:00.000]a\r\n[00:02.000]b\r\n");
+    h.view->m_marksDirty = 1;
+    // A folder where the marks file belongs: the save before the power-off is refused and reported.
+    const QString marks = echoloop::marks::MarksPathFor(lesson);
+    ASSERT_TRUE(QFile::remove(marks));
+    ASSERT_TRUE(QDir().mkpath(marks));
+    int openBoxes = 0;
+    h.prompts.onMessage = [&] {
+        if (openBoxes++ == 0) { // the learner reads the first box for half a minute
+            CheckAt(h, QTime(23, 0, 35));
+            CheckAt(h, QTime(23, 0, 50));
+        }
+        --openBoxes;
+    };
+    CheckAt(h, QTime(23, 0, 5));
+    CheckAt(h, QTime(23, 0, 20));
+    EXPECT_EQ(h.prompts.messages.size(), 1) << h.prompts.messages.join('\n').toStdString();
+    EXPECT_EQ(h.sounds.resources, (QStringList{"WAVE_RINGOUT", "WAVE_RINGOUT"}));
+    EXPECT_EQ(h.power.requests, 0);
+    EXPECT_EQ(h.view->m_marksDirty, 1);
+    // Once the box is closed the checks go on.
+    CheckAt(h, QTime(23, 1, 5));
+    EXPECT_EQ(h.sounds.resources.size(), 3);
 }
 
 TEST(DailyTimersView, TheRunSwitchBeepsIsWrittenAndStopsTheRinging) {
