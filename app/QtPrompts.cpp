@@ -55,8 +55,11 @@ void QtPrompts::Message(const QString& text, const QString& caption, Icon icon) 
     box.exec();
 }
 
-bool QtPrompts::AskYesNo(const QString& text, const QString& caption) {
+bool QtPrompts::AskYesNo(const QString& text, const QString& caption, Default preset) {
     echoloop::app::QuestionBox box(CaptionOr(caption), text, m_parent);
+    if (preset == Default::No) {
+        box.setDefaultButton(QMessageBox::No);
+    }
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -12,7 +12,7 @@ public:
     void SetParent(QWidget* parent) { m_parent = parent; }
 
     void Message(const QString& text, const QString& caption = {}, Icon icon = Icon::None) override;
-    bool AskYesNo(const QString& text, const QString& caption = {}) override;
+    bool AskYesNo(const QString& text, const QString& caption = {}, Default preset = Default::Yes) override;
     std::optional<FileChoice> OpenFile(const QString& filter) override;
     std::optional<FileChoice> OpenFileIn(const QString& filter, const QString& folder) override;
     std::optional<QString> ChooseFolder(const QString& title) override;

@@ -11,6 +11,8 @@ class QWidget;
 class IPrompts {
 public:
     enum class Icon { None, Information, Warning, Error };
+    /// The button a question's Enter presses.
+    enum class Default { Yes, No };
 
     struct FileChoice {
         QString path;
@@ -21,8 +23,9 @@ public:
 
     /// A message with an OK button. An empty caption means the application's name.
     virtual void Message(const QString& text, const QString& caption = {}, Icon icon = Icon::None) = 0;
-    /// A Yes/No question; true for Yes.
-    virtual bool AskYesNo(const QString& text, const QString& caption = {}) = 0;
+    /// A Yes/No question; true for Yes. A question whose Yes destroys something defaults to No.
+    virtual bool AskYesNo(const QString& text, const QString& caption = {},
+                          Default preset = Default::Yes) = 0;
     /// The open-file dialog. filter is "desc|patterns|desc|patterns|..." (patterns ';'-separated).
     virtual std::optional<FileChoice> OpenFile(const QString& filter) = 0;
     /// The open-file dialog as OpenFile, starting in folder.

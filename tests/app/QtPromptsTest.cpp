@@ -52,4 +52,22 @@ TEST(QtPrompts, EscapeAndTheCloseButtonNeverAnswerNo) {
     EXPECT_EQ(seen, (QStringList{"open after Escape", "open after close"}));
 }
 
+// A question whose Yes deletes files answers No to Enter; the others keep Yes.
+TEST(QtPrompts, AQuestionCanDefaultToNo) {
+    echoloop::test::EnsureQtApp();
+    QtPrompts prompts;
+    QList<bool> noIsDefault;
+    const auto answerNo = [&noIsDefault] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        noIsDefault << (box->defaultButton() == box->button(QMessageBox::No));
+        box->button(QMessageBox::No)->click();
+    };
+    QTimer::singleShot(0, answerNo);
+    EXPECT_FALSE(prompts.AskYesNo("要删除这些句库文件吗？", {}, IPrompts::Default::No));
+    QTimer::singleShot(0, answerNo);
+    EXPECT_FALSE(prompts.AskYesNo("要保存断点和文本吗？"));
+    EXPECT_EQ(noIsDefault, (QList<bool>{true, false}));
+}
+
 } // namespace

@@ -26,8 +26,9 @@ public:
     void Message(const QString& text, const QString& caption, Icon) override {
         messages.append(caption + "|" + text);
     }
-    bool AskYesNo(const QString& text, const QString&) override {
+    bool AskYesNo(const QString& text, const QString&, Default preset) override {
         questions.append(text);
+        questionDefaults.push_back(preset);
         return yesNoAnswers.empty() ? false : TakeFront(yesNoAnswers);
     }
     std::optional<FileChoice> OpenFile(const QString&) override { return TakeChoice(); }
@@ -49,6 +50,7 @@ public:
 
     QStringList messages;
     QStringList questions;
+    std::vector<Default> questionDefaults; ///< the preset button of each question, in order
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<FileChoice>> fileAnswers; ///< for OpenFile, OpenFileIn and SaveFile
     std::deque<std::optional<QString>> folderAnswers;
