@@ -354,7 +354,7 @@ public:
     bool m_shutdownToggle = true;    // shared by the three timers for the whole run
 
     bool m_opening = false;   // a file is decoding: commands, the tick and engine events wait
-    bool m_exporting = false; // a sentence library is being written: commands wait
+    bool m_exporting = false; // a sentence library is being written: commands, timers and rows wait
 
     // the tick's own memory
     bool m_firstTickDone = false;
