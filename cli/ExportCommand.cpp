@@ -22,19 +22,28 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: echoloop-cli export FILE... [--copies N] [--pause PERCENT] [--lrc-names] [--unicode]\n"
+    "                                   [--replace]\n"
     "  writes FILE's sentences, cut at the marks of its marks file (NAME.lrc), as MP3 files\n"
     "  into the folder NAME_EXT beside it\n"
     "  --copies N         copies of every sentence file, 1-5 (default 1)\n"
     "  --pause PERCENT    silence after each sentence, percent of its length, 0-500 (default 0)\n"
     "  --lrc-names        name the files after the sentence texts, and write no LRC files\n"
-    "  --unicode          write the LRC files in UTF-16LE with a byte-order mark\n";
+    "  --unicode          write the LRC files in UTF-16LE with a byte-order mark\n"
+    "  --replace          delete an earlier library of FILE in that folder (its sentence MP3 and\n"
+    "                     LRC files only) and write it anew\n";
 
-constexpr int kMaxPausePercent = 500;
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 
 struct ExportOptions {
     QStringList files;
     library::LibrarySettings settings;
+    library::EarlierLibrary earlier = library::EarlierLibrary::Keep;
+};
+
+// What one file's export wrote.
+struct Exported {
+    int sentences = 0;
+    bool marksPastLimit = false;
 };
 
 std::optional<int> WholeNumberIn(const QString& option, const QString& value, int low, int high) {
@@ -57,12 +66,15 @@ std::optional<ExportOptions> ParseArguments(const QStringList& args) {
             options.settings.lrcNaming = true;
         } else if (option == u"--unicode") {
             options.settings.unicodeText = true;
+        } else if (option == u"--replace") {
+            options.earlier = library::EarlierLibrary::Replace;
         } else if (option == u"--copies" || option == u"--pause") {
             const bool copies = option == u"--copies";
             const std::optional<QString> value = arguments.Value();
-            const auto number = value ? WholeNumberIn(option, *value, copies ? 1 : 0,
-                                                      copies ? library::kMaxCopies : kMaxPausePercent)
-                                      : std::nullopt;
+            const auto number = value
+                                    ? WholeNumberIn(option, *value, copies ? 1 : 0,
+                                                    copies ? library::kMaxCopies : library::kMaxPausePercent)
+                                    : std::nullopt;
             if (!number) {
                 return std::nullopt;
             }
@@ -84,8 +96,28 @@ void ShowProgress(const QByteArray& shown, const library::LibraryExportRun& run)
     std::fflush(stderr);
 }
 
-// Exports one file's library and returns the number of sentences written, or throws the reason.
-int ExportFile(const QString& path, const QByteArray& shown, const library::LibrarySettings& settings) {
+// Why the library folder cannot be written into, empty when it can.
+std::string FolderRefusal(const library::LibraryStart& start) {
+    const std::string folder = start.plan.location.folder.toStdString();
+    switch (start.folder) {
+    case library::FolderState::Ready:
+        return {};
+    case library::FolderState::HoldsLibrary:
+        return "the library folder " + folder +
+               " already holds MP3 files of a library of this file; add --replace to write it anew";
+    case library::FolderState::HoldsMp3:
+        return "the library folder " + folder + " already holds MP3 files; empty it first";
+    case library::FolderState::CannotCreate:
+        return "cannot create the library folder " + folder;
+    case library::FolderState::CannotEmpty:
+        return "cannot remove " + start.unremoved.path.toStdString() +
+               " of the earlier library: " + start.unremoved.cause.toStdString();
+    }
+    return {};
+}
+
+// Exports one file's library and returns what it wrote, or throws the reason.
+Exported ExportFile(const QString& path, const QByteArray& shown, const ExportOptions& options) {
     const QVector<CLyric> lyrics = ReadRecordingMarks(path).lyrics;
     const engine::DecodedMedia media = DecodeSamples(path);
     const engine::PcmBuffer& pcm = *media.pcm;
@@ -104,15 +136,12 @@ int ExportFile(const QString& path, const QByteArray& shown, const library::Libr
     source.marks = markList;
     source.markCount = markCount;
     source.lyrics = lyrics;
-    library::LibraryStart start = library::PrepareLibrary(source, settings);
-    const std::string folder = start.plan.location.folder.toStdString();
-    if (start.folder == library::FolderState::HoldsMp3) {
-        throw std::runtime_error("the library folder " + folder + " already holds MP3 files; empty it first");
-    }
-    if (start.folder == library::FolderState::CannotCreate) {
-        throw std::runtime_error("cannot create the library folder " + folder);
+    library::LibraryStart start = library::PrepareLibrary(source, options.settings, options.earlier);
+    if (const std::string refusal = FolderRefusal(start); !refusal.empty()) {
+        throw std::runtime_error(refusal);
     }
 
+    const bool marksPastLimit = start.plan.marksPastLimit;
     library::LibraryExportRun run(std::move(start.plan),
                                   {pcm.data(), pcm.frames(), pcm.rate(), pcm.channels()});
     const bool terminal = isatty(fileno(stderr));
@@ -125,10 +154,10 @@ int ExportFile(const QString& path, const QByteArray& shown, const library::Libr
         ShowProgress(shown, run);
         std::fputs("\n", stderr);
     }
-    if (!run.Error().empty()) {
-        throw std::runtime_error(run.Error());
+    if (const std::string error = run.Error(); !error.empty()) {
+        throw std::runtime_error(error);
     }
-    return run.Done();
+    return {run.Done(), marksPastLimit};
 }
 
 } // namespace
@@ -144,8 +173,12 @@ int ExportCommand(const QStringList& args) {
     for (const QString& path : options->files) {
         const QByteArray shown = path.toLocal8Bit();
         try {
-            const int written = ExportFile(path, shown, options->settings);
-            std::printf("%s: %d sentences\n", shown.constData(), written);
+            const Exported exported = ExportFile(path, shown, *options);
+            std::printf("%s: %d sentences", shown.constData(), exported.sentences);
+            if (exported.marksPastLimit) {
+                std::printf(" (the marks past the first %d were left out)", marks::kMaxMarks);
+            }
+            std::printf("\n");
         } catch (const std::exception& error) {
             anyFailed = true;
             std::printf("%s: failed: %s\n", shown.constData(), error.what());

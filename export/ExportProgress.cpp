@@ -24,16 +24,15 @@ void ExportProgress::Wait() {
     dialog.setAutoClose(false);
     QObject::connect(&dialog, &QProgressDialog::canceled, [this] { m_run.Cancel(); });
 
-    QEventLoop loop;
+    // Not an event loop of its own: the application quitting ends every loop at once, and the
+    // workers must be done before anything reads their outcome or the recording goes. Events are
+    // handled at least once: a click queued while the export began meets the export's guard.
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        dialog.setValue(m_run.Done());
-        if (m_run.WaitFor(std::chrono::milliseconds(0))) {
-            loop.quit();
-        }
-    });
+    QObject::connect(&poll, &QTimer::timeout, [&] { dialog.setValue(m_run.Done()); });
     poll.start(kPollMs);
-    loop.exec();
+    do {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } while (!m_run.WaitFor(std::chrono::milliseconds(0)));
 }
 
 } // namespace echoloop::library

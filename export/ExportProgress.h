@@ -12,7 +12,8 @@ namespace echoloop::library {
 class ExportProgress {
 public:
     ExportProgress(QWidget* parent, LibraryExportRun& run);
-    /// Returns when the run has ended. GUI thread.
+    /// Returns when the run has ended, whatever happens meanwhile (the application may be asked
+    /// to quit). GUI thread.
     void Wait();
 
 private:

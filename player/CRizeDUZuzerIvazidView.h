@@ -362,7 +362,7 @@ public:
     bool CancelOpening();
     OpenProgress* m_openProgress = nullptr; // the running open's progress, while m_opening
     bool m_opening = false;                 // a file is decoding: commands, the tick and engine events wait
-    bool m_exporting = false;               // a sentence library is being written: commands wait
+    bool m_exporting = false; // a sentence library is being written: commands, timers and rows wait
 
     // A message box runs its own event loop, in which the view's timers keep firing.
     bool m_advancing = false;      // the playlist is moving on (a message may be open): the tick waits

@@ -32,6 +32,10 @@ void CRizeDUZuzerIvazidView::OnTimer(int id) {
     if (m_opening) {
         return; // the file being decoded is not there yet; the timers carry on after the open
     }
+    // A daily timer's pause or power-off would cut a library short; the timers carry on after it.
+    if (m_exporting) {
+        return;
+    }
     switch (id) {
     case ViewTimer::Title:
         if (!m_saying.isEmpty() && m_services.frame) {

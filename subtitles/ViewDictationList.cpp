@@ -27,7 +27,11 @@ void CRizeDUZuzerIvazidView::CreateDictationList() {
     handlers.editEnded = [this] { OnRowEditEnded(); };
     handlers.rowHot = [this](int row) { OnRowHot(row); };
     handlers.rowActivated = [this](int row) { OnRowActivated(row); };
-    handlers.stepBack = [this] { StepSentence(true); };
+    handlers.stepBack = [this] {
+        if (!m_exporting) { // the list's keys, like its clicks, pass no command guard
+            StepSentence(true);
+        }
+    };
     handlers.contextMenu = [this](const QPoint& global) { OnDictationContextMenu(global); };
     m_lyricList = new CDictationList(handlers, this);
     ApplyListStyle();
@@ -114,7 +118,9 @@ void CRizeDUZuzerIvazidView::OnRowHot(int row) {
 }
 
 void CRizeDUZuzerIvazidView::OnRowActivated(int row) {
-    if (!m_lyricList || row < 0 || row >= m_lyricList->RowCount()) {
+    // A click reaches the list without passing the commands' guard: nothing may play while a
+    // library is being written.
+    if (m_exporting || !m_lyricList || row < 0 || row >= m_lyricList->RowCount()) {
         return;
     }
     StopPlayback();

@@ -408,12 +408,6 @@ Sentence repeater: a player for language learners that listens and reads after t
 %1</translation>
     </message>
     <message>
-        <source>该句库的文件夹已经含有文件
-，请您确认并删空后再操作。</source>
-        <translation>The folder of this sentence library already holds files.
-Please check it and empty it, then try again.</translation>
-    </message>
-    <message>
         <source>提示:</source>
         <translation>Note:</translation>
     </message>
@@ -600,6 +594,36 @@ Save them somewhere else?</translation>
 仍然导入吗？</source>
         <translation>The transcript replaces the texts of %1 sentences.
 Import it anyway?</translation>
+    </message>
+    <message>
+        <source>句库文件夹里已经有这个录音的句库：
+%1
+要删除这些句库文件，重新生成句库吗？</source>
+        <translation>The library folder already holds a sentence library of this recording:
+%1
+Delete its sentence files and make the library again?</translation>
+    </message>
+    <message>
+        <source>该句库的文件夹已经含有文件，请您确认并删空后再操作。
+%1</source>
+        <translation>The folder of this sentence library already holds files. Please check it and empty it, then try again.
+%1</translation>
+    </message>
+    <message>
+        <source>旧的句库文件没能删除：
+%1
+%2</source>
+        <translation>A file of the earlier library could not be deleted:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>句库已生成：%1（断点多于%2个，其后的句子没有生成）</source>
+        <translation>Sentence library written: %1 (the marks file holds more than %2 marks; the sentences after them were left out)</translation>
+    </message>
+    <message>
+        <source>句库已生成：%1</source>
+        <translation>Sentence library written: %1</translation>
     </message>
 </context>
 <context>

@@ -5,15 +5,24 @@
 
 namespace echoloop::library {
 
-LibraryExportRun::LibraryExportRun(LibraryPlan plan, RecordingPcm pcm, int workers)
+LibraryExportRun::LibraryExportRun(LibraryPlan plan, RecordingPcm pcm, int workers, WorkerStart start)
     : m_plan(std::move(plan)), m_pcm(pcm) {
+    if (Total() == 0) {
+        return;
+    }
     if (workers <= 0) {
         workers = int(std::max(1u, std::thread::hardware_concurrency()));
     }
     workers = std::max(1, std::min(workers, Total()));
-    m_running = Total() == 0 ? 0 : workers;
-    for (int i = 0; i < m_running; ++i) {
-        m_workers.emplace_back([this] { Work(); });
+    if (!start) {
+        start = [](std::function<void()> work) { return std::thread(std::move(work)); };
+    }
+    // All of them count as running before the first starts, and the loop goes by its own count:
+    // a worker that ends before the next one starts lowers m_running, and must neither make the
+    // run look ended nor keep the others from starting.
+    m_running = workers;
+    for (int i = 0; i < workers; ++i) {
+        m_workers.push_back(start([this] { Work(); }));
     }
 }
 
@@ -46,6 +55,11 @@ void LibraryExportRun::Work() {
     if (--m_running == 0) {
         m_ended.notify_all();
     }
+}
+
+std::string LibraryExportRun::Error() const {
+    std::lock_guard lock(m_mutex);
+    return m_error;
 }
 
 bool LibraryExportRun::WaitFor(std::chrono::milliseconds timeout) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -19,8 +20,11 @@ namespace echoloop::library {
 // ended (Wait, or destruction, which cancels and joins).
 class LibraryExportRun {
 public:
-    /// Starts at once. workers <= 0: one per core.
-    LibraryExportRun(LibraryPlan plan, RecordingPcm pcm, int workers = 0);
+    /// Starts a thread that runs work. Tests stand in for the scheduler with their own.
+    using WorkerStart = std::function<std::thread(std::function<void()> work)>;
+
+    /// Starts at once. workers <= 0: one per core. start: std::thread unless given.
+    LibraryExportRun(LibraryPlan plan, RecordingPcm pcm, int workers = 0, WorkerStart start = {});
     ~LibraryExportRun();
     LibraryExportRun(const LibraryExportRun&) = delete;
     LibraryExportRun& operator=(const LibraryExportRun&) = delete;
@@ -36,8 +40,8 @@ public:
     bool WaitFor(std::chrono::milliseconds timeout);
     /// Waits for the end. Owner's thread.
     void Wait();
-    /// Why the run stopped early (the first failure), empty when it did not fail. After the end.
-    const std::string& Error() const { return m_error; }
+    /// Why the run stopped early (the first failure), empty when it has not failed. Any thread.
+    std::string Error() const;
 
 private:
     void Work();
@@ -49,10 +53,10 @@ private:
     std::atomic<int> m_done{0};
     std::atomic<bool> m_cancelRequested{false};
     std::atomic<bool> m_failed{false};
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_ended;
-    int m_running = 0;
-    std::string m_error;
+    int m_running = 0;   // workers started and not yet ended; guarded by m_mutex
+    std::string m_error; // guarded by m_mutex
     std::vector<std::thread> m_workers;
 };
 

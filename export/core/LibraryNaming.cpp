@@ -28,6 +28,16 @@ QString LeftWholeBytes(QString text, qsizetype bytes) {
     return text;
 }
 
+// Besides the characters players and file systems treat specially, a name must not carry the
+// invisible ones that change it: control characters (line breaks, tabs, terminal escapes) and the
+// bidirectional controls, with which a name shows its end first and hides its real extension.
+bool UnfitForFileName(QChar c) {
+    static const QString kReserved = QStringLiteral(".?*\\/:><|\"");
+    const char16_t u = c.unicode();
+    return kReserved.contains(c) || c.category() == QChar::Other_Control || u == 0x061C || u == 0x200E ||
+           u == 0x200F || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 } // namespace
 
 LibraryLocation LibraryLocationFor(const QString& mediaPath) {
@@ -45,10 +55,9 @@ QString SentenceNumber(int k, int markCount) {
 }
 
 QString FileNameText(const QString& text) {
-    static const QString kReplaced = QStringLiteral(".?*\\/:><|\"");
     QString safe = text;
     for (QChar& c : safe) {
-        if (kReplaced.contains(c)) {
+        if (UnfitForFileName(c)) {
             c = u' ';
         }
     }

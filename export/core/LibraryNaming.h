@@ -27,7 +27,8 @@ LibraryLocation LibraryLocationFor(const QString& mediaPath);
 /// Sentence k in decimal, two digits while markCount <= 99, three from 100 marks on. Any thread.
 QString SentenceNumber(int k, int markCount);
 
-/// The sentence text fit for a file name: . ? * \ / : > < | and '"' become blanks; an empty text
+/// The sentence text fit for a file name: . ? * \ / : > < | '"', control characters and the
+/// bidirectional controls (embeddings, overrides, isolates and marks) become blanks; an empty text
 /// becomes "-". Any thread.
 QString FileNameText(const QString& text);
 

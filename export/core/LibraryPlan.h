@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -16,6 +17,8 @@ namespace echoloop::library {
 
 /// Most copies of a sentence file a library holds.
 inline constexpr int kMaxCopies = 5;
+/// Longest pause after a sentence, in percent of its length, as the repeat settings allow it.
+inline constexpr int kMaxPausePercent = 500;
 
 /// The recording a library is cut from.
 struct LibrarySource {
@@ -29,9 +32,10 @@ struct LibrarySource {
     QVector<CLyric> lyrics; ///< line k-1 holds sentence k's text
 };
 
-/// The learner's choices that shape a library.
+/// The learner's choices that shape a library. Stored values may lie outside their ranges: the
+/// plan clamps them.
 struct LibrarySettings {
-    int pausePercent = 0; ///< adaptive pause, percent of the sentence's length
+    int pausePercent = 0; ///< adaptive pause, percent of the sentence's length; 0..kMaxPausePercent
     int copies = 1;       ///< clamped to 1..kMaxCopies
     bool lrcNaming = false;
     bool unicodeText = false;
@@ -51,9 +55,17 @@ struct LibraryPlan {
     engine::Mp3Params mp3;
     int copies = 1;
     std::vector<SentenceJob> jobs; ///< in sentence order
+    /// The marks file holds more marks than a recording keeps (marks::kMaxMarks): the sentences
+    /// past the last kept mark are not in the library.
+    bool marksPastLimit = false;
 };
 
 /// Everything an export writes, decided before any audio is touched. Any thread.
 LibraryPlan PlanLibrary(const LibrarySource& source, const LibrarySettings& settings);
+
+/// The names, within the library folder, of every file an export of source may write, whichever
+/// naming and number of copies it is given: an earlier library of the same recording is made of
+/// these. Any thread.
+QSet<QString> LibraryFileNames(const LibrarySource& source);
 
 } // namespace echoloop::library

@@ -14,9 +14,10 @@ struct RecordingPcm {
     int channels = 2;
 };
 
-/// Encodes one sentence (its cut, then silence) once and writes its copies 0..copies-1, each
-/// file whole or not at all (written beside it, renamed over it). An LRC file that cannot be
-/// written is skipped; an MP3 file that cannot be throws EngineError. Any thread.
+/// Encodes one sentence (its cut, then silence) once, straight into copy 0, and copies that to
+/// copies 1..copies-1, each with its LRC file when the job has one; each file whole or not at all
+/// (written beside it, renamed over it). Memory does not grow with the sentence or its pause. A
+/// file that cannot be written throws EngineError naming the file and the cause. Any thread.
 void WriteSentenceFiles(const SentenceJob& job, const RecordingPcm& pcm, const engine::Mp3Params& mp3,
                         int copies);
 

@@ -79,6 +79,46 @@ TEST_F(ExportCommandTest, WritesEachLibraryAndGoesOnAfterARefusal) {
     EXPECT_EQ(library.entryList({"*.mp3"}, QDir::Files).size(), 3 * 3);
 }
 
+// A library cut short used to block every later run until its folder was emptied by hand.
+TEST_F(ExportCommandTest, AnEarlierLibraryIsReplacedWhenAskedAndOtherFilesStay) {
+    ASSERT_EQ(RunCli({"export", m_lesson, "--copies", "3"}).exitCode, 0);
+    const QDir library(m_dir.filePath("lesson_mp3"));
+    QFile notes(library.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+
+    const CliRun refused = RunCli({"export", m_lesson});
+    EXPECT_EQ(refused.exitCode, 1);
+    ASSERT_EQ(refused.lines.size(), 1);
+    EXPECT_TRUE(refused.lines[0].contains("--replace")) << refused.lines[0].toStdString();
+    EXPECT_EQ(library.entryList({"*.mp3"}, QDir::Files).size(), 3 * 3);
+
+    const CliRun replaced = RunCli({"export", m_lesson, "--replace"});
+    EXPECT_EQ(replaced.exitCode, 0);
+    EXPECT_EQ(replaced.lines, QStringList{m_lesson + ": 3 sentences"});
+    EXPECT_EQ(library.entryList(QDir::Files, QDir::Name),
+              QStringList({"lesson010.lrc", "lesson010.mp3", "lesson020.lrc", "lesson020.mp3",
+                           "lesson030.lrc", "lesson030.mp3", "notes.txt"}));
+}
+
+// A recording keeps 900 marks; a marks file with more gives a library without its last sentences,
+// and the learner is told.
+TEST_F(ExportCommandTest, MarksPastTheLimitAreSaidToBeLeftOut) {
+    QFile marks(m_dir.filePath("lesson.lrc"));
+    ASSERT_TRUE(marks.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < 901; ++i) {
+        marks.write(QStringLiteral("[00:%1.%2]s\r\n")
+                        .arg(i * 3 / 1000, 2, 10, QChar(u'0'))
+                        .arg(i * 3 % 1000, 3, 10, QChar(u'0'))
+                        .toLatin1());
+    }
+    marks.close();
+    const CliRun run = RunCli({"export", m_lesson, "--lrc-names"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines,
+              QStringList{m_lesson + ": 899 sentences (the marks past the first 900 were left out)"});
+}
+
 TEST_F(ExportCommandTest, RefusesCopiesAndPausesOutOfRange) {
     for (const QStringList& options : {QStringList{"--copies", "6"}, QStringList{"--copies", "0"},
                                        QStringList{"--pause", "501"}, QStringList{"--pause", "x"}}) {

@@ -1,6 +1,10 @@
+#include <limits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "export/core/LibraryBitRate.h"
+#include "export/core/LibraryPlan.h"
 #include "export/core/SentenceCut.h"
 #include "export/core/SentenceLrc.h"
 
@@ -84,6 +88,58 @@ TEST(SentenceCutTest, ALongSentenceAtFiveHundredPercentDoesNotWrap) {
     // 4e9 frames × 500 overflows 32 bits; the pause must still be five times the sentence.
     const SentenceCut cut = CutSentence(0, 4000000000u, 500, 44100);
     EXPECT_EQ(cut.silenceMs, 453514600);
+}
+
+// The repeat settings are read from the store, where anything may stand.
+TEST(LibraryPlanTest, PauseAndCopiesAreClampedToTheRepeatSettingsRanges) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int pausePercent;
+        int copies;
+        int64_t silenceMs;
+        int planned;
+    };
+    const Case cases[] = {
+        {kMax, kMax, 5000, 5}, {501, 6, 5000, 5}, {500, 5, 5000, 5},  {100, 3, 1000, 3},
+        {0, 1, 0, 1},          {-1, 0, 0, 1},     {kMin, kMin, 0, 1},
+    };
+    const uint32_t marks[] = {0, 22050};
+    for (const Case& c : cases) {
+        LibrarySource source;
+        source.mediaPath = "/s/u.wav";
+        source.rate = 22050;
+        source.channels = 1;
+        source.marks = marks;
+        source.markCount = 2;
+        const LibraryPlan plan = PlanLibrary(source, {c.pausePercent, c.copies, false, false});
+        ASSERT_EQ(plan.jobs.size(), 1u);
+        EXPECT_EQ(plan.jobs[0].cut.silenceMs, c.silenceMs) << c.pausePercent;
+        EXPECT_EQ(plan.copies, c.planned) << c.copies;
+    }
+}
+
+TEST(LibraryPlanTest, MarksPastTheLimitAreNoted) {
+    struct Case {
+        int lines;
+        int markCount;
+        bool pastLimit;
+    };
+    const Case cases[] = {
+        {901, 900, true},  // the marks file held more than a recording keeps
+        {900, 900, false}, // every line has its mark
+        {899, 900, false}, // ... and the end mark after them
+        {950, 899, false}, // lines beyond the recording's end, not the limit
+    };
+    const std::vector<uint32_t> marks(900, 0);
+    for (const Case& c : cases) {
+        LibrarySource source;
+        source.mediaPath = "/s/u.wav";
+        source.marks = marks.data();
+        source.markCount = c.markCount;
+        source.lyrics.resize(c.lines);
+        EXPECT_EQ(PlanLibrary(source, {}).marksPastLimit, c.pastLimit) << c.lines << " " << c.markCount;
+    }
 }
 
 TEST(SentenceLrcTest, OneLineWithoutLineEnd) {

@@ -1,4 +1,7 @@
+#include <chrono>
 #include <cmath>
+#include <functional>
+#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -7,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/decode/MediaDecoder.h"
 #include "export/core/LibraryExportRun.h"
@@ -211,6 +215,21 @@ TEST_F(LibraryExportTest, AFolderThatCannotBeMadeIsReported) {
     EXPECT_EQ(Export(r, {}), FolderState::CannotCreate);
 }
 
+// A link named like the library folder would have the library written wherever it points, even
+// into a folder of other files.
+TEST_F(LibraryExportTest, ALinkInPlaceOfTheFolderIsRefusedWhereverItLeads) {
+    const Recording r = MakeRecording(2, 22050, 1);
+    const QString elsewhere = m_dir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    for (const QString& target : {elsewhere, m_dir.filePath("nothing")}) {
+        QFile::remove(Library());
+        ASSERT_TRUE(QFile::link(target, Library()));
+        EXPECT_EQ(Export(r, {}), FolderState::CannotCreate) << target.toStdString();
+        EXPECT_TRUE(QDir(elsewhere).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("nothing")));
+    }
+}
+
 TEST_F(LibraryExportTest, OneMarkMakesTheFolderAndNoFile) {
     Recording r = MakeRecording(1, 22050, 1);
     r.marks.resize(1);
@@ -245,7 +264,134 @@ TEST_F(LibraryExportTest, AnMp3ThatCannotBeWrittenEndsTheRunWithTheReason) {
     LibraryExportRun run(std::move(start.plan), {r.samples.data(), r.samples.size(), r.rate, r.channels}, 1);
     run.Wait();
     EXPECT_NE(run.Error().find("unit5020.mp3"), std::string::npos) << run.Error();
+    EXPECT_NE(run.Error().find("is not a regular file"), std::string::npos) << run.Error(); // the cause
     EXPECT_FALSE(run.Cancelled());
+}
+
+// An LRC file that is not written leaves a sentence without its subtitle: the run fails as for an
+// MP3 file, naming the file and why.
+TEST_F(LibraryExportTest, AnLrcFileThatCannotBeWrittenEndsTheRunWithTheReason) {
+    const Recording r = MakeRecording(3, 22050, 1);
+    const QString linkTarget = m_dir.filePath("target.txt");
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> block;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"unit5010.lrc", [&](const QString& path) { return QFile::link(linkTarget, path); }, "symbolic link"},
+        {"unit5020.lrc",
+         [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0600) == 0; },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        QDir(Library()).removeRecursively();
+        LibraryStart start = PrepareLibrary(Source(r), {});
+        ASSERT_EQ(start.folder, FolderState::Ready);
+        ASSERT_TRUE(c.block(Library() + "/" + c.name)) << c.name;
+        LibraryExportRun run(std::move(start.plan), {r.samples.data(), r.samples.size(), r.rate, r.channels},
+                             1);
+        run.Wait();
+        EXPECT_NE(run.Error().find(c.name), std::string::npos) << run.Error();
+        EXPECT_NE(run.Error().find(c.cause), std::string::npos) << run.Error();
+        EXPECT_LT(run.Done(), run.Total()) << c.name;
+    }
+    EXPECT_FALSE(QFileInfo::exists(linkTarget));
+}
+
+// The first worker may end before the second has been started (the scheduler runs it to its end
+// first): the run must still start every worker and end.
+TEST_F(LibraryExportTest, AWorkerThatEndsBeforeTheNextStartsLeavesARunThatEnds) {
+    const Recording r = MakeRecording(3, 22050, 1);
+    LibraryStart start = PrepareLibrary(Source(r), {});
+    ASSERT_EQ(start.folder, FolderState::Ready);
+    int starts = 0;
+    const LibraryExportRun::WorkerStart runToItsEnd = [&starts](std::function<void()> work) {
+        ++starts;
+        work();
+        return std::thread();
+    };
+    LibraryExportRun run(std::move(start.plan), {r.samples.data(), r.samples.size(), r.rate, r.channels}, 2,
+                         runToItsEnd);
+    EXPECT_EQ(starts, 2);
+    // Every worker has returned, so the run has ended: no waiting is needed to see it.
+    EXPECT_TRUE(run.WaitFor(std::chrono::milliseconds(0)));
+    EXPECT_EQ(run.Done(), 3);
+    EXPECT_EQ(run.Error(), "");
+    EXPECT_EQ(Files().filter(QRegularExpression("\\.mp3$")).size(), 3);
+}
+
+// An earlier library of the same recording (a run cut short, or just an older one) may be
+// replaced: all of its files go, whatever its copies and naming, and nothing else in the folder.
+TEST_F(LibraryExportTest, AnEarlierLibraryIsReplacedOnlyWhenAskedAndOnlyItsOwnFiles) {
+    const Recording r = MakeRecording(2, 22050, 1);
+    LibrarySettings earlier;
+    earlier.copies = 5;
+    ASSERT_EQ(Export(r, earlier), FolderState::Ready);
+    LibrarySettings byText;
+    byText.lrcNaming = true;
+    byText.copies = 2;
+    {
+        // A run with the other naming, cut short: only its first sentence was written.
+        LibraryStart start = PrepareLibrary(Source(r), byText);
+        start.plan.jobs.resize(1);
+        LibraryExportRun run(std::move(start.plan), {r.samples.data(), r.samples.size(), r.rate, r.channels});
+        run.Wait();
+    }
+    const QStringList others = {"notes.txt", "unit5010.txt", "unit5.lrc", "unit5019.lrc"};
+    for (const QString& name : others) {
+        QFile file(Library() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList before = Files();
+    ASSERT_EQ(before.size(), 2 * 5 * 2 + 2 + others.size());
+
+    LibrarySettings now;
+    now.copies = 2;
+    EXPECT_EQ(PrepareLibrary(Source(r), now).folder, FolderState::HoldsLibrary);
+    EXPECT_EQ(Files(), before);
+
+    LibraryStart start = PrepareLibrary(Source(r), now, EarlierLibrary::Replace);
+    ASSERT_EQ(start.folder, FolderState::Ready);
+    EXPECT_EQ(Files(), QStringList({"notes.txt", "unit5.lrc", "unit5010.txt", "unit5019.lrc"}));
+    LibraryExportRun run(std::move(start.plan), {r.samples.data(), r.samples.size(), r.rate, r.channels});
+    run.Wait();
+    EXPECT_EQ(Files(), QStringList({"notes.txt", "unit5.lrc", "unit5010.lrc", "unit5010.mp3", "unit5010.txt",
+                                    "unit5011.lrc", "unit5011.mp3", "unit5019.lrc", "unit5020.lrc",
+                                    "unit5020.mp3", "unit5021.lrc", "unit5021.mp3"}));
+}
+
+// MP3 files the export would not write belong to someone else: the folder is refused even when
+// asked to replace, and nothing in it is touched.
+TEST_F(LibraryExportTest, OtherMp3FilesAreNeverReplaced) {
+    const Recording r = MakeRecording(2, 22050, 1);
+    ASSERT_EQ(Export(r, {}), FolderState::Ready);
+    const QString elsewhere = m_dir.filePath("song.mp3");
+    QFile song(elsewhere);
+    ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+    song.close();
+    struct Case {
+        const char* name;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"song.mp3", [](const QString& path) { return QFile(path).open(QIODevice::WriteOnly); }},
+        {"unit5011.mp3",
+         [&](const QString& path) { return QFile::link(elsewhere, path); }}, // a link, named as ours
+        {"unit5012.mp3", [](const QString& path) { return QDir().mkdir(path); }},
+    };
+    for (const Case& c : cases) {
+        const QString path = Library() + "/" + c.name;
+        ASSERT_TRUE(c.make(path)) << c.name;
+        const QStringList before =
+            QDir(Library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+        EXPECT_EQ(PrepareLibrary(Source(r), {}, EarlierLibrary::Replace).folder, FolderState::HoldsMp3)
+            << c.name;
+        EXPECT_EQ(QDir(Library()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+        QDir().rmdir(path);
+        QFile::remove(path);
+    }
+    EXPECT_TRUE(QFileInfo::exists(elsewhere));
 }
 
 } // namespace

@@ -62,6 +62,32 @@ TEST(LibraryNamingTest, TextsLoseTheCharactersFileNamesCannotHold) {
     EXPECT_EQ(FileNameText("你好，世界"), "你好，世界");
 }
 
+// Invisible characters would make a name that shows one thing and is another: a line break or a
+// terminal escape in a listing, a right-to-left override that shows "mp3.exe" as "exe.3pm".
+TEST(LibraryNamingTest, ControlAndBidirectionalCharactersBecomeBlanks) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* fileName;
+    };
+    const Case cases[] = {
+        {u"line\r\nbreak", u"line  break"},
+        {u"tab\there", u"tab here"},
+        {u"\x1b[31mred", u" [31mred"},
+        {u"del\x7f", u"del "},
+        {u"next\x85line", u"next line"},                            // C1 control
+        {u"abc\x202Etxt", u"abc txt"},                              // right-to-left override
+        {u"\x202A\x202B\x202C\x202D", u"    "},                     // embeddings, pop
+        {u"\x2066\x2067\x2068\x2069", u"    "},                     // isolates
+        {u"\x200E\x200F\x061C", u"   "},                            // direction marks
+        {u"\x05E9\x05DC\x05D5\x05DD", u"\x05E9\x05DC\x05D5\x05DD"}, // right-to-left text itself stays
+        {u"zero\x200Bwidth", u"zero\x200Bwidth"},                   // a format character that changes nothing
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(FileNameText(text), QString::fromUtf16(c.fileName)) << text.toStdString();
+    }
+}
+
 TEST(LibraryNamingTest, LabelsAreCutForThePlayersDisplay) {
     const auto location = LibraryLocationFor("/s/" + QString(40, u'b') + ".mp3");
     EXPECT_EQ(NamesForSentence(location, 3, 10, "x", false).label, QString(27, u'b') + "03");

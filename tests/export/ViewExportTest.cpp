@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <limits>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,13 +16,20 @@
 #include "engine/ISelection.h"
 #include "engine/decode/MediaDecoder.h"
 #include "player/core/CommandIds.h"
+#include "player/core/PlayState.h"
+#include "player/core/ViewTimerIds.h"
 #include "settings/SettingsKeys.h"
+#include "subtitles/CBackEdit.h"
+#include "subtitles/CDictationList.h"
 #include "tests/player/ViewHarness.h"
+#include "timers/CTimerDlg.h"
 
 using echoloop::test::ViewHarness;
 
 namespace {
 namespace Cmd = echoloop::player::Cmd;
+namespace PlayState = echoloop::player::PlayState;
+namespace ViewTimer = echoloop::player::ViewTimer;
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -72,6 +82,8 @@ TEST_F(ViewExportTest, WritesTheLibraryFromTheRepeatSettingsAndOpensIt) {
     EXPECT_NEAR(double(decoded.pcm->frames()), 22050 * 2.9 + 100, 1152);
     EXPECT_EQ(decoded.title, "unit502");
     EXPECT_EQ(h.shell.folders, QStringList{m_folder});
+    // The learner is told where the library went, whether or not the folder is opened.
+    EXPECT_EQ(h.frame.statusMessages, QStringList{"句库已生成：" + m_folder});
     // The recorder is left empty in its recording format.
     EXPECT_EQ(v.m_recorder->GetSelection().GetLength(), 0u);
     EXPECT_EQ(v.m_recorder->GetFileInfo().GetSampleRate(), 44100);
@@ -84,12 +96,153 @@ TEST_F(ViewExportTest, ASecondExportIsRefusedAndShowsTheFolder) {
     v.OnCommand(Cmd::MakeSentenceLibrary);
     ASSERT_EQ(Files().size(), 8);
 
+    // The library there is this recording's: the learner is asked, and No (also what Enter
+    // answers) keeps it.
     v.m_repeatTimes = 3;
     v.OnCommand(Cmd::MakeSentenceLibrary);
-    EXPECT_EQ(h.prompts.messages,
-              QStringList{"提示:|该句库的文件夹已经含有文件\n，请您确认并删空后再操作。"});
+    EXPECT_EQ(h.prompts.questions, QStringList{"句库文件夹里已经有这个录音的句库：\n" + m_folder +
+                                               "\n要删除这些句库文件，重新生成句库吗？"});
+    EXPECT_EQ(h.prompts.confirmations, h.prompts.questions); // asked with No as the default
+    EXPECT_TRUE(h.prompts.messages.isEmpty());
     EXPECT_EQ(h.shell.folders, QStringList{m_folder});
     EXPECT_EQ(Files().size(), 8);
+}
+
+// A library cut short (here: by a file in its way) no longer has to be emptied by hand.
+TEST_F(ViewExportTest, YesReplacesAnEarlierLibraryAndKeepsOtherFiles) {
+    auto& v = *h.view;
+    v.m_repeatTimes = 5;
+    ASSERT_TRUE(QDir().mkpath(m_folder + "/unit5030.lrc"));
+    WriteFile(m_folder + "/notes.txt", "mine");
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+    ASSERT_EQ(h.prompts.messages.size(), 1);
+    EXPECT_TRUE(h.prompts.messages[0].contains("unit5030.lrc")) << h.prompts.messages[0].toStdString();
+    ASSERT_TRUE(QDir().rmdir(m_folder + "/unit5030.lrc"));
+    ASSERT_GT(Files().filter(".mp3").size(), 0);
+
+    h.prompts.yesNoAnswers.push_back(true);
+    v.m_repeatTimes = 2;
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+    EXPECT_EQ(h.prompts.questions.size(), 1);
+    EXPECT_EQ(h.prompts.messages.size(), 1);
+    EXPECT_EQ(Files(),
+              QStringList({"notes.txt", "unit5010.lrc", "unit5010.mp3", "unit5011.lrc", "unit5011.mp3",
+                           "unit5020.lrc", "unit5020.mp3", "unit5021.lrc", "unit5021.mp3", "unit5030.lrc",
+                           "unit5030.mp3", "unit5031.lrc", "unit5031.mp3", "unit5040.lrc", "unit5040.mp3",
+                           "unit5041.lrc", "unit5041.mp3"}));
+    EXPECT_EQ(ReadAll(m_folder + "/notes.txt"), "mine");
+    EXPECT_EQ(h.frame.statusMessages, QStringList{"句库已生成：" + m_folder});
+}
+
+TEST_F(ViewExportTest, OtherMp3FilesStopTheExportAndTheMessageNamesTheFolder) {
+    auto& v = *h.view;
+    ASSERT_TRUE(QDir().mkdir(m_folder));
+    WriteFile(m_folder + "/song.mp3", "not ours");
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+    EXPECT_TRUE(h.prompts.questions.isEmpty());
+    EXPECT_EQ(h.prompts.messages,
+              QStringList{"提示:|该句库的文件夹已经含有文件，请您确认并删空后再操作。\n" + m_folder});
+    EXPECT_EQ(h.shell.folders, QStringList{m_folder});
+    EXPECT_EQ(Files(), QStringList{"song.mp3"});
+}
+
+// Text still in the open row edit is what the learner sees as the sentence's text.
+TEST_F(ViewExportTest, ARowBeingTypedIsPartOfTheLibrary) {
+    auto& v = *h.view;
+    v.m_repeatTimes = 1;
+    v.OnCommand(Cmd::Dictation); // opens sentence 1's row for typing
+    auto* list = v.findChild<CDictationList*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->Editor(), nullptr);
+    list->Editor()->setText("Uno");
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+    EXPECT_EQ(ReadAll(m_folder + "/unit5010.lrc"), "[00:00.00]Uno");
+    EXPECT_EQ(v.m_lyrics[0].m_text, "Uno");
+}
+
+// The export runs with the event loop turning: the daily timers and the list's clicks must wait
+// for it as the commands do, and the timers carry on afterwards.
+TEST_F(ViewExportTest, WhileTheLibraryIsWrittenTimersAndRowClicksWait) {
+    auto& v = *h.view;
+    v.m_repeatTimes = 5;
+    v.OnCommand(Cmd::Dictation);
+    ASSERT_NE(v.m_timerDlg, nullptr);
+    echoloop::timers::DailyTimers& timers = v.m_timerDlg->m_timers;
+    timers.run = true;
+    timers.timeOfDay[0] = 600;
+    timers.timerState[0] = echoloop::timers::kTimerOnValue + echoloop::timers::kShutdownBit;
+    timers.shutdown[0] = true;
+    h.now = QDateTime(h.now.date(), QTime(10, 0));
+    ASSERT_NE(v.findChild<CDictationList*>(), nullptr);
+
+    bool inExport = false;
+    int playStateAfterClick = -1;
+    int rowEditedAfterClick = -1;
+    QTimer::singleShot(0, [&] {
+        inExport = v.m_exporting;
+        v.OnTimer(ViewTimer::Title); // a shutdown timer rings first ...
+        v.OnTimer(ViewTimer::Title); // ... and powers off at its second firing
+        v.OnRowActivated(3);
+        playStateAfterClick = v.m_playState;
+        rowEditedAfterClick = v.m_editedItem;
+    });
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+
+    ASSERT_TRUE(inExport);
+    EXPECT_EQ(h.power.requests, 0);
+    EXPECT_TRUE(h.sounds.resources.isEmpty()) << h.sounds.resources.join(",").toStdString();
+    EXPECT_EQ(playStateAfterClick, PlayState::Stopped);
+    EXPECT_NE(rowEditedAfterClick, 3);
+    EXPECT_EQ(Files().size(), 4 * 5 * 2);
+
+    v.OnTimer(ViewTimer::Title);
+    EXPECT_EQ(h.sounds.resources, QStringList{"WAVE_RINGOUT"});
+}
+
+// The application quitting ends every event loop at once. The export still waits for its
+// workers: the library is finished, and only then shown.
+TEST_F(ViewExportTest, AQuitWhileTheLibraryIsWrittenWaitsForAllOfIt) {
+    auto& v = *h.view;
+    v.m_repeatTimes = 5;
+    v.m_pausePercent = 100;
+    v.m_openLibraryFolder = 1;
+    bool quitInExport = false;
+    QTimer::singleShot(0, [&] {
+        quitInExport = v.m_exporting;
+        QCoreApplication::exit(0);
+    });
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+    // The application runs on for the next tests: its loop starts and ends once, which lets
+    // event loops run again.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    ASSERT_TRUE(quitInExport);
+    EXPECT_TRUE(h.prompts.messages.isEmpty()) << h.prompts.messages.join(";").toStdString();
+    EXPECT_EQ(Files().size(), 4 * 5 * 2);
+    EXPECT_EQ(h.shell.folders, QStringList{m_folder});
+}
+
+// Stored values beyond the repeat dialog's ranges are read as its nearest limits: five copies,
+// and a pause of five times the sentence, not an allocation the size of a day of sound.
+TEST_F(ViewExportTest, StoredRepeatValuesBeyondTheirRangesAreClamped) {
+    auto& v = *h.view;
+    v.m_repeatTimes = std::numeric_limits<int>::max();
+    v.m_pausePercent = std::numeric_limits<int>::max();
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+    EXPECT_TRUE(h.prompts.messages.isEmpty()) << h.prompts.messages.join(";").toStdString();
+    EXPECT_EQ(Files().size(), 4 * 5 * 2);
+    // 1.5 s of sentence and 7.4 s of pause (7.5 s truncated to 200 ms steps).
+    const auto decoded = echoloop::engine::DecodeMediaFile(m_folder + "/unit5020.mp3", {});
+    EXPECT_NEAR(double(decoded.pcm->frames()), 22050 * 8.9 + 100, 1152);
+
+    v.m_repeatTimes = std::numeric_limits<int>::min();
+    v.m_pausePercent = std::numeric_limits<int>::min();
+    h.prompts.yesNoAnswers.push_back(true);
+    v.OnCommand(Cmd::MakeSentenceLibrary);
+    EXPECT_EQ(Files().size(), 4 * 1 * 2);
+    EXPECT_NEAR(double(echoloop::engine::DecodeMediaFile(m_folder + "/unit5020.mp3", {}).pcm->frames()),
+                22050 * 1.5 + 100, 1152);
 }
 
 TEST_F(ViewExportTest, TheCommandLineWritesTheSameLibrary) {
