@@ -167,7 +167,8 @@ public:
     void OnSaveTake();
 
     // --- subtitle bar and dictation list ---
-    /// Opens the current sentence's row for editing, the caret at the start (0) or end (1).
+    /// Opens the current sentence's row for editing, the caret at the end of its text; at the
+    /// start with mode 0 in the split display.
     void FollowSentenceInList(int mode);
     void StartSubtitleTimer();
     void ToggleDictation(bool maximise, bool bar, bool repeat);

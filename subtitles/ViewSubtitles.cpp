@@ -98,9 +98,12 @@ void CRizeDUZuzerIvazidView::FollowSentenceInList(int mode) {
     if (m_labelEditActive && m_editedItem == m_sentence) {
         return; // that row is being edited already
     }
+    // The caret goes after the row's text, so what the learner types next continues it instead of
+    // landing in front of it; only the split display's band starts rows at their beginning.
+    const bool split = m_services.frame && m_services.frame->IsSplitDisplay();
     // A row that does not exist (a lyric list shorter than the marks) opens nothing, and then
     // nothing counts as being edited.
-    if (!m_lyricList->OpenEditor(m_sentence, mode != 0)) {
+    if (!m_lyricList->OpenEditor(m_sentence, mode != 0 || !split)) {
         return;
     }
     m_editedItem = m_sentence;

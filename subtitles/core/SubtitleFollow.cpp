@@ -48,6 +48,14 @@ bool BackspaceStepsBack(int cursorPosition, bool hasSelection) {
     return cursorPosition == 0 && !hasSelection;
 }
 
+std::optional<int> RowAfterArrow(int row, bool down, int rowCount) {
+    const int target = down ? row + 1 : row - 1;
+    if (row < 0 || target < 1 || target >= rowCount) {
+        return std::nullopt;
+    }
+    return target;
+}
+
 int SentenceForActivatedRow(int found, int markCount) {
     return (found < 1 || found > markCount) ? 1 : found;
 }

@@ -103,5 +103,26 @@ TEST(SentenceForActivatedRow, FallsBackToTheFirstSentence) {
     }
 }
 
+TEST(RowAfterArrow, MovesBetweenSentenceRowsOnly) {
+    const struct {
+        int row;
+        bool down;
+        int rowCount;
+        std::optional<int> target;
+    } cases[] = {
+        {1, true, 5, 2},
+        {3, false, 5, 2},
+        {4, false, 5, 3},
+        {4, true, 5, std::nullopt},  // past the last row
+        {1, false, 5, std::nullopt}, // never into the header row
+        {0, true, 5, 1},             // from the header down to sentence 1
+        {-1, true, 5, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RowAfterArrow(c.row, c.down, c.rowCount), c.target)
+            << c.row << (c.down ? " down" : " up") << " of " << c.rowCount;
+    }
+}
+
 } // namespace
 } // namespace echoloop::subtitles
