@@ -74,8 +74,13 @@ void CRizeDUZuzerIvazidView::ToggleDictation(bool maximise, bool bar, bool repea
             m_subtitleBar = 0;
             ToggleSubtitleBar();
         }
+        // A loop already repeating stays on its sentence with its count. Between two plays the
+        // cursor rests on the sentence's end mark, where a fresh look-up would find the next one.
+        const bool repeating = repeat && m_repeatMode;
         m_repeatMode = repeat ? 1 : 0;
-        SelectCurrentSentence();
+        if (!repeating) {
+            SelectCurrentSentence();
+        }
         m_listShare = kListShare;
         if (!m_lyricList) {
             CreateDictationList();

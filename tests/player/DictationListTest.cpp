@@ -291,3 +291,32 @@ TEST_F(DictationAtTheKeyboard, SentenceAfterSentenceEachRowGetsItsOwnText) {
     ASSERT_NE(list->Editor(), nullptr);
     EXPECT_EQ(list->Editor()->text(), "I would like a ticket please,");
 }
+
+TEST(DictationAndTheRepeatLoop, OpeningTheListBetweenTwoPlaysKeepsTheSentenceAndItsCount) {
+    for (const bool pausedFirst : {true, false}) {
+        SCOPED_TRACE(pausedFirst ? "paused in the pause" : "in the pause");
+        ViewHarness h;
+        h.settings->WriteInt("ITERATE", "TIMES", 3);
+        h.settings->WriteInt("ITERATE", "INTERVAL", 100);
+        h.Start();
+        h.OpenLesson("lesson.wav", 10, kLesson);
+        auto& v = *h.view;
+        v.OnCommand(Cmd::RepeatMode);
+        v.OnCommand(Cmd::NextSentence);
+        ASSERT_EQ(v.m_sentence, 2);
+        // The first play of sentence 2 ends; the pause after it begins.
+        for (int ms = 0; ms < 5000 && !h.timers.IsRunning(ViewTimer::Pause); ms += 50) {
+            h.Advance(50);
+        }
+        ASSERT_TRUE(h.timers.IsRunning(ViewTimer::Pause));
+        ASSERT_EQ(v.m_repeatCount, 1);
+        if (pausedFirst) {
+            v.OnCommand(Cmd::PlayPause); // "\"
+        }
+        v.OnCommand(Cmd::Dictation);
+        EXPECT_EQ(v.m_sentence, 2);
+        EXPECT_EQ(v.m_repeatCount, 1);
+        EXPECT_EQ(v.m_editedItem, 2);
+        EXPECT_EQ(v.m_selection->GetSelStart(), 110250u);
+    }
+}
