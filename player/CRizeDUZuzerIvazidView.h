@@ -177,6 +177,8 @@ public:
     void SubtitleTick();
     /// The bar shows text from now on (m_subtitleText).
     void ShowSubtitle(const QString& text);
+    /// The bar shows the current sentence's line, or nothing outside every sentence.
+    void ShowSentenceInBar();
     /// The dictation list's rows again from the header and the lyric list, if the list exists.
     void RefillDictationRows();
     /// Ends an open row edit, its text kept in the lyric list.

@@ -30,6 +30,18 @@ void CRizeDUZuzerIvazidView::ShowSubtitle(const QString& text) {
     }
 }
 
+void CRizeDUZuzerIvazidView::ShowSentenceInBar() {
+    const int found = FindSentence(m_selection->GetPosition() + 1);
+    const int sentence =
+        echoloop::subtitles::SentenceToFollow(m_repeatMode != 0, m_sentence, m_markCount, found);
+    const auto line =
+        echoloop::subtitles::LineForSentence(m_hasLyrics != 0, sentence, static_cast<int>(m_lyrics.size()));
+    if (line) {
+        m_lyricIndex = *line;
+    }
+    ShowSubtitle(line ? m_lyrics[*line].m_text : QString());
+}
+
 void CRizeDUZuzerIvazidView::StartSubtitleTimer() {
     if (m_hasLyrics && (m_subtitleBar || m_dictationMode)) {
         m_timers->SetTimer(ViewTimer::Subtitle, kFollowStartMs);

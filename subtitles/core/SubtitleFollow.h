@@ -56,6 +56,10 @@ bool HotTrackShowsRow(bool hasLyrics, bool subtitleBar, bool labelEditActive, bo
 /// with the caret at the very start and nothing selected. Any thread.
 bool BackspaceStepsBack(int cursorPosition, bool hasSelection);
 
+/// The lyric line that shows sentence's text: line sentence - 1; nullopt without lyrics, for no
+/// sentence (0) and past the lyric list. Any thread.
+std::optional<int> LineForSentence(bool hasLyrics, int sentence, int lineCount);
+
 /// The row that Up (down false) or Down in row's editor goes to: the sentence row above or below,
 /// never the header row 0 nor past the last of rowCount rows; nullopt where there is none. Any
 /// thread.

@@ -103,6 +103,24 @@ TEST(SentenceForActivatedRow, FallsBackToTheFirstSentence) {
     }
 }
 
+TEST(LineForSentence, TheSentencesOwnLineOrNone) {
+    const struct {
+        bool hasLyrics;
+        int sentence, lineCount;
+        std::optional<int> line;
+    } cases[] = {
+        {true, 1, 4, 0},
+        {true, 4, 4, 3},
+        {true, 0, 4, std::nullopt}, // the cursor in no sentence: nothing, not the first line
+        {true, 5, 4, std::nullopt}, // a lyric list shorter than the marks
+        {false, 2, 4, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LineForSentence(c.hasLyrics, c.sentence, c.lineCount), c.line)
+            << c.hasLyrics << " " << c.sentence << " of " << c.lineCount;
+    }
+}
+
 TEST(RowAfterArrow, MovesBetweenSentenceRowsOnly) {
     const struct {
         int row;
