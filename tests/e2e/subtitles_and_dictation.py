@@ -37,22 +37,7 @@ def wait(s, predicate, what, now=None):
 def find_in_view(s, predicate):
     """The first widget outside the menus and tool bars for which predicate holds, or None: the
     menus alone hold a hundred items, each a round trip on the accessibility bus."""
-    def walk(acc):
-        if acc is None:
-            return None
-        try:
-            if predicate(acc):
-                return acc
-            if acc.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_TOOL_BAR):
-                return None
-            for i in range(acc.childCount):
-                hit = walk(acc.getChildAtIndex(i))
-                if hit is not None:
-                    return hit
-        except Exception:
-            return None
-        return None
-    return walk(s.application())
+    return s.find_where(predicate, skip=lambda acc: acc.getRole() in (pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_TOOL_BAR))
 
 
 class Widget:
