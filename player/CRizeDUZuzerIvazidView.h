@@ -169,7 +169,8 @@ public:
     void OnSaveTake();
 
     // --- subtitle bar and dictation list ---
-    /// Opens the current sentence's row for editing, the caret at the start (0) or end (1).
+    /// Opens the current sentence's row for editing, the caret at the end of its text; at the
+    /// start with mode 0 in the split display.
     void FollowSentenceInList(int mode);
     void StartSubtitleTimer();
     void ToggleDictation(bool maximise, bool bar, bool repeat);
@@ -178,6 +179,8 @@ public:
     void SubtitleTick();
     /// The bar shows text from now on (m_subtitleText).
     void ShowSubtitle(const QString& text);
+    /// The bar shows the current sentence's line, or nothing outside every sentence.
+    void ShowSentenceInBar();
     /// The dictation list's rows again from the header and the lyric list, if the list exists.
     void RefillDictationRows();
     /// Ends an open row edit, its text kept in the lyric list.

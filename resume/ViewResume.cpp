@@ -5,6 +5,7 @@
 #include "engine/ISelection.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
+#include "player/core/StatusPanes.h"
 #include "resume/core/ResumeDecision.h"
 #include "resume/core/ResumeStore.h"
 
@@ -13,6 +14,7 @@ using echoloop::resume::PlaceToRemember;
 using echoloop::resume::PlaceToRestore;
 using echoloop::resume::PlayerPlace;
 using echoloop::resume::ResumePlace;
+namespace StatusPane = echoloop::player::StatusPane;
 
 QString CRizeDUZuzerIvazidView::RememberPlace() {
     const QString& file = m_services.resumeFile;
@@ -69,9 +71,12 @@ void CRizeDUZuzerIvazidView::RestorePlace() {
         m_selection->SetSelEnd(m_selection->GetLength());
         m_selection->SetPosition(0);
     }
+    // The bar shows where the learner is back at, not the marks file's header, and the play
+    // status pane the speed that the next play takes, as it shows it during a play.
+    ShowSentenceInBar();
+    SetPane(StatusPane::PlayStatus, m_speed != 100 ? QString::number(m_speed) + "%" : QString());
     if (m_services.frame) {
         // In normal mode the cursor is the place; the sentence number is named only where it rules.
-        // The speed shows nowhere else until the sentence plays.
         QString told = m_repeatMode && sentences > 0 ? tr("回到上次停下的地方：第 %1 句").arg(m_sentence)
                                                      : tr("回到上次停下的地方");
         if (m_speed != 100) {

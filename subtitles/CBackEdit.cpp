@@ -7,10 +7,11 @@
 
 #include "subtitles/core/SubtitleFollow.h"
 
-CBackEdit::CBackEdit(std::function<void()> stepBack, QWidget* parent)
-    : QLineEdit(parent), m_stepBack(std::move(stepBack)) {
+CBackEdit::CBackEdit(Handlers handlers, QWidget* parent)
+    : QLineEdit(parent), m_handlers(std::move(handlers)) {
     setObjectName(QStringLiteral("dictationEdit"));
     setAccessibleName(QCoreApplication::translate("CBackEdit", "听写"));
+    setMaxLength(kMaxLength);
 }
 
 bool CBackEdit::IsCommandShortcut(const QKeyEvent& key) const {
@@ -40,11 +41,19 @@ bool CBackEdit::event(QEvent* event) {
 }
 
 void CBackEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier && m_stepBack &&
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier && m_handlers.stepBack &&
         echoloop::subtitles::BackspaceStepsBack(cursorPosition(), hasSelectedText())) {
         event->accept();
         // Stepping closes this editor (later, through the event loop) and opens the previous row's.
-        m_stepBack();
+        m_handlers.stepBack();
+        return;
+    }
+    // A line edit has no use for Up and Down; left to the list, they would close the editor and
+    // leave the learner's next keys to the list's type-ahead search, where they are lost.
+    const bool arrow = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (arrow && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && m_handlers.moveRow) {
+        event->accept();
+        m_handlers.moveRow(event->key() == Qt::Key_Down);
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -5,6 +5,7 @@
 
 #include "subtitles/CBackEdit.h"
 #include "subtitles/RowEditDelegate.h"
+#include "subtitles/core/SubtitleFollow.h"
 
 CDictationList::CDictationList(Handlers handlers, QWidget* parent)
     : QTreeWidget(parent), m_handlers(std::move(handlers)) {
@@ -37,6 +38,12 @@ CDictationList::CDictationList(Handlers handlers, QWidget* parent)
     rowHandlers.stepBack = [this] {
         if (m_handlers.stepBack) {
             m_handlers.stepBack();
+        }
+    };
+    rowHandlers.moveRow = [this](int row, bool down) {
+        const auto target = echoloop::subtitles::RowAfterArrow(row, down, RowCount());
+        if (target && m_handlers.rowActivated) {
+            m_handlers.rowActivated(*target);
         }
     };
     m_delegate = new RowEditDelegate(rowHandlers, this);
@@ -139,6 +146,13 @@ bool CDictationList::OpenEditor(int row, bool caretAtEnd) {
     }
     setFocus(Qt::OtherFocusReason);
     setCurrentItem(item);
+    if (!CBackEdit::Fits(item->text(0))) {
+        scrollToItem(item);
+        if (m_handlers.rowTooLong) {
+            m_handlers.rowTooLong();
+        }
+        return false;
+    }
     editItem(item, 0);
     CBackEdit* editor = Editor();
     if (!editor) {

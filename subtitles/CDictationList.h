@@ -23,7 +23,8 @@ public:
         std::function<void(int row, const QString& text, bool changed)> editCommitted;
         std::function<void()> editEnded; // after every edit, kept or cancelled
         std::function<void(int row)> rowHot;
-        std::function<void(int row)> rowActivated;
+        std::function<void(int row)> rowActivated;             // clicked, or reached with Up or Down
+        std::function<void()> rowTooLong;                      // a row too long for the editor was not opened
         std::function<void()> stepBack;                        // Backspace at the start of a row
         std::function<void(const QPoint& global)> contextMenu; // the menu asked for at a point
     };
@@ -55,7 +56,8 @@ public:
     QString RowText(int row) const;
 
     /// Focuses the list and opens row's editor with the caret at the end or at the start of its
-    /// text, nothing selected; false when there is no such row.
+    /// text, nothing selected; false when there is no such row, or its text is too long to edit
+    /// (said through rowTooLong; the row keeps its text).
     bool OpenEditor(int row, bool caretAtEnd);
     /// Ends an open edit as Enter does, keeping its text.
     void EndEdit();

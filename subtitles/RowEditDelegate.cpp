@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextDocument>
@@ -20,7 +21,15 @@ RowEditDelegate::RowEditDelegate(Handlers handlers, QObject* parent)
 
 QWidget* RowEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                        const QModelIndex& index) const {
-    auto* editor = new CBackEdit(m_handlers.stepBack, parent);
+    if (!CBackEdit::Fits(index.data(Qt::EditRole).toString())) {
+        return nullptr;
+    }
+    CBackEdit::Handlers keys;
+    keys.stepBack = m_handlers.stepBack;
+    if (m_handlers.moveRow) {
+        keys.moveRow = [this, row = index.row()](bool down) { m_handlers.moveRow(row, down); };
+    }
+    auto* editor = new CBackEdit(keys, parent);
     editor->setFrame(false);
     m_editor = editor;
     m_row = index.row();
@@ -37,6 +46,25 @@ void RowEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (auto* edit = qobject_cast<CBackEdit*>(editor); edit && m_handlers.committed) {
         m_handlers.committed(index.row(), edit->text(), edit->text() != before);
     }
+}
+
+bool RowEditDelegate::eventFilter(QObject* object, QEvent* event) {
+    // Enter keeps what was typed and the learner goes on typing in the row, after its text.
+    // Closing the editor instead would give the next keys to the list, which drops them, and the
+    // follow would open the row again later with the caret in front of what was typed.
+    if (event->type() == QEvent::KeyPress && m_editor && object == m_editor.data()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            const QPointer<CBackEdit> editor = m_editor;
+            emit commitData(editor);
+            if (editor) {
+                editor->deselect();
+                editor->end(false);
+            }
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 QSize RowEditDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {

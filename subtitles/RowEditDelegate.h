@@ -8,8 +8,10 @@
 #include "subtitles/CBackEdit.h"
 
 // Makes a dictation row's in-place editor a CBackEdit and tells the list when an edit begins and
-// when its text is kept. While a dictation is being checked, a row is two lines: what the learner
-// typed (where the editor opens), and under it the check, drawn from the row's markup.
+// when its text is kept. Enter keeps the text and leaves the row open for typing. A row whose text
+// is too long for the editor gets none, so it is never cut. While a dictation is being checked, a row is two
+// lines: what the learner typed (where the editor opens), and under it the check, drawn from the row's
+// markup.
 class RowEditDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
@@ -17,8 +19,9 @@ public:
     struct Handlers {
         std::function<void(int row)> begun; // an editor opened on row
         std::function<void(int row, const QString& text, bool changed)>
-            committed;                  // the edit was kept; changed: the text differs
-        std::function<void()> stepBack; // Backspace at the start
+            committed;                                   // the edit was kept; changed: the text differs
+        std::function<void()> stepBack;                  // Backspace at the start
+        std::function<void(int row, bool down)> moveRow; // Up or Down in row's editor
     };
 
     RowEditDelegate(Handlers handlers, QObject* parent = nullptr);
@@ -26,6 +29,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    bool eventFilter(QObject* object, QEvent* event) override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

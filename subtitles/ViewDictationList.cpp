@@ -1,9 +1,12 @@
 // The dictation list on the view: its rows kept in step with the lyric list, and what the view
 // does when the learner points at, clicks or edits a row.
+#include <QCoreApplication>
+
 #include "engine/ISelection.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/core/ViewTimerIds.h"
+#include "subtitles/CBackEdit.h"
 #include "subtitles/CDictationList.h"
 #include "subtitles/StyleConversion.h"
 #include "subtitles/core/SubtitleFollow.h"
@@ -27,6 +30,14 @@ void CRizeDUZuzerIvazidView::CreateDictationList() {
     handlers.editEnded = [this] { OnRowEditEnded(); };
     handlers.rowHot = [this](int row) { OnRowHot(row); };
     handlers.rowActivated = [this](int row) { OnRowActivated(row); };
+    handlers.rowTooLong = [this] {
+        if (m_services.frame) {
+            m_services.frame->ShowStatusMessage(
+                QCoreApplication::translate(
+                    "CDictationList", "这一行的文字超过 %1 个字符，太长，不能在听写本里编辑；它原样保留。")
+                    .arg(CBackEdit::kMaxLength));
+        }
+    };
     handlers.stepBack = [this] {
         if (!m_exporting) { // the list's keys, like its clicks, pass no command guard
             StepSentence(true);

@@ -30,6 +30,18 @@ void CRizeDUZuzerIvazidView::ShowSubtitle(const QString& text) {
     }
 }
 
+void CRizeDUZuzerIvazidView::ShowSentenceInBar() {
+    const int found = FindSentence(m_selection->GetPosition() + 1);
+    const int sentence =
+        echoloop::subtitles::SentenceToFollow(m_repeatMode != 0, m_sentence, m_markCount, found);
+    const auto line =
+        echoloop::subtitles::LineForSentence(m_hasLyrics != 0, sentence, static_cast<int>(m_lyrics.size()));
+    if (line) {
+        m_lyricIndex = *line;
+    }
+    ShowSubtitle(line ? m_lyrics[*line].m_text : QString());
+}
+
 void CRizeDUZuzerIvazidView::StartSubtitleTimer() {
     if (m_hasLyrics && (m_subtitleBar || m_dictationMode)) {
         m_timers->SetTimer(ViewTimer::Subtitle, kFollowStartMs);
@@ -74,8 +86,13 @@ void CRizeDUZuzerIvazidView::ToggleDictation(bool maximise, bool bar, bool repea
             m_subtitleBar = 0;
             ToggleSubtitleBar();
         }
+        // A loop already repeating stays on its sentence with its count. Between two plays the
+        // cursor rests on the sentence's end mark, where a fresh look-up would find the next one.
+        const bool repeating = repeat && m_repeatMode;
         m_repeatMode = repeat ? 1 : 0;
-        SelectCurrentSentence();
+        if (!repeating) {
+            SelectCurrentSentence();
+        }
         m_listShare = kListShare;
         if (!m_lyricList) {
             CreateDictationList();
@@ -98,9 +115,12 @@ void CRizeDUZuzerIvazidView::FollowSentenceInList(int mode) {
     if (m_labelEditActive && m_editedItem == m_sentence) {
         return; // that row is being edited already
     }
+    // The caret goes after the row's text, so what the learner types next continues it instead of
+    // landing in front of it; only the split display's band starts rows at their beginning.
+    const bool split = m_services.frame && m_services.frame->IsSplitDisplay();
     // A row that does not exist (a lyric list shorter than the marks) opens nothing, and then
     // nothing counts as being edited.
-    if (!m_lyricList->OpenEditor(m_sentence, mode != 0)) {
+    if (!m_lyricList->OpenEditor(m_sentence, mode != 0 || !split)) {
         return;
     }
     m_editedItem = m_sentence;

@@ -187,6 +187,10 @@
         <source>听写本</source>
         <translation>Dictation list</translation>
     </message>
+    <message>
+        <source>这一行的文字超过 %1 个字符，太长，不能在听写本里编辑；它原样保留。</source>
+        <translation>The text of this row is longer than %1 characters, too long to edit in the dictation list; it is kept as it is.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgStep</name>

@@ -55,6 +55,26 @@ QString Unescaped(const QString& line) {
     }
     return out;
 }
+
+// The file's lines as read, a byte-order mark, the last line feed and the line feeds left out.
+QList<QByteArray> LinesOf(const QByteArray& bytes) {
+    QByteArray body = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
+    if (body.isEmpty()) {
+        return {};
+    }
+    if (body.endsWith('\n')) {
+        body.chop(1);
+    }
+    return body.split('\n');
+}
+
+// A line as read to its text.
+QString DecodeLine(QByteArray line) {
+    if (line.endsWith('\r')) {
+        line.chop(1);
+    }
+    return Unescaped(QString::fromUtf8(line));
+}
 } // namespace
 
 QString DictationSheet::PathForMarks(const QString& marksPath) {
@@ -74,19 +94,9 @@ QByteArray DictationSheet::Encode(const QStringList& lines) {
 }
 
 QStringList DictationSheet::Decode(const QByteArray& bytes) {
-    QByteArray body = bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes;
-    if (body.isEmpty()) {
-        return {};
-    }
-    if (body.endsWith('\n')) {
-        body.chop(1);
-    }
     QStringList lines;
-    for (QByteArray line : body.split('\n')) {
-        if (line.endsWith('\r')) {
-            line.chop(1);
-        }
-        lines.append(Unescaped(QString::fromUtf8(line)));
+    for (const QByteArray& line : LinesOf(bytes)) {
+        lines.append(DecodeLine(line));
     }
     return lines;
 }
@@ -94,6 +104,7 @@ QStringList DictationSheet::Decode(const QByteArray& bytes) {
 void DictationSheet::Load(const QString& path) {
     m_path = path;
     m_lines.clear();
+    m_read.clear();
     m_changed = false;
     // Only a regular file: opening a FIFO put in its place would wait for a writer forever.
     if (!echoloop::engine::IsReadableRegularFile(path)) {
@@ -102,7 +113,10 @@ void DictationSheet::Load(const QString& path) {
     const int fd = open(echoloop::engine::FileSystemName(path).constData(), O_RDONLY | O_CLOEXEC);
     QFile file;
     if (fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        m_lines = Decode(file.readAll());
+        for (const QByteArray& line : LinesOf(file.readAll())) {
+            m_lines.append(DecodeLine(line));
+            m_read.append(line);
+        }
     } else if (fd >= 0) {
         close(fd);
     }
@@ -112,11 +126,21 @@ echoloop::engine::AtomicFile::Outcome DictationSheet::SaveIfChanged() {
     if (!m_changed || m_path.isEmpty()) {
         return {};
     }
-    auto outcome = echoloop::engine::AtomicFile::Replace(m_path, Encode(m_lines));
+    auto outcome = echoloop::engine::AtomicFile::Replace(m_path, Bytes());
     if (outcome.Written()) {
         m_changed = false;
     }
     return outcome;
+}
+
+QByteArray DictationSheet::Bytes() const {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        const std::optional<QByteArray>& read = i < m_read.size() ? m_read[i] : std::nullopt;
+        bytes += read ? *read : Escaped(m_lines[i]).toUtf8();
+        bytes += '\n';
+    }
+    return bytes;
 }
 
 QString DictationSheet::Line(int sentence) const {
@@ -137,6 +161,9 @@ bool DictationSheet::SetLine(int sentence, const QString& text) {
         m_lines.append(QString());
     }
     m_lines[sentence - 1] = text;
+    if (sentence - 1 < m_read.size()) {
+        m_read[sentence - 1].reset();
+    }
     m_changed = true;
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +13,9 @@ namespace echoloop::subtitles {
 
 // What the learner typed while checking a dictation, one line per sentence, kept apart from the
 // sentences' texts in "NAME.dictation.txt" beside the recording (NAME as the marks file has it).
-// UTF-8; a line break typed inside a line is stored as "\n", a backslash as "\\".
+// UTF-8; a line break typed inside a line is stored as "\n", a backslash as "\\". A line read from
+// the file and not set since is written back with the bytes it was read with, so a save never
+// changes what the learner did not touch (bytes that are not UTF-8 included).
 class DictationSheet {
 public:
     /// The sheet's file for the marks file marksPath: its ".lrc" becomes ".dictation.txt".
@@ -41,8 +46,14 @@ public:
     void PadTo(int count);
 
 private:
+    /// The file's bytes for the lines now: the lines read and not set since as they were read.
+    QByteArray Bytes() const;
+
     QString m_path;
     QStringList m_lines;
+    /// Per line, the bytes it was read with (without its line feed); none for a line set or added
+    /// since.
+    QList<std::optional<QByteArray>> m_read;
     bool m_changed = false;
 };
 

@@ -48,6 +48,21 @@ bool BackspaceStepsBack(int cursorPosition, bool hasSelection) {
     return cursorPosition == 0 && !hasSelection;
 }
 
+std::optional<int> LineForSentence(bool hasLyrics, int sentence, int lineCount) {
+    if (!hasLyrics || sentence < 1 || sentence > lineCount) {
+        return std::nullopt;
+    }
+    return sentence - 1;
+}
+
+std::optional<int> RowAfterArrow(int row, bool down, int rowCount) {
+    const int target = down ? row + 1 : row - 1;
+    if (row < 0 || target < 1 || target >= rowCount) {
+        return std::nullopt;
+    }
+    return target;
+}
+
 int SentenceForActivatedRow(int found, int markCount) {
     return (found < 1 || found > markCount) ? 1 : found;
 }

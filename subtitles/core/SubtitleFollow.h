@@ -56,6 +56,15 @@ bool HotTrackShowsRow(bool hasLyrics, bool subtitleBar, bool labelEditActive, bo
 /// with the caret at the very start and nothing selected. Any thread.
 bool BackspaceStepsBack(int cursorPosition, bool hasSelection);
 
+/// The lyric line that shows sentence's text: line sentence - 1; nullopt without lyrics, for no
+/// sentence (0) and past the lyric list. Any thread.
+std::optional<int> LineForSentence(bool hasLyrics, int sentence, int lineCount);
+
+/// The row that Up (down false) or Down in row's editor goes to: the sentence row above or below,
+/// never the header row 0 nor past the last of rowCount rows; nullopt where there is none. Any
+/// thread.
+std::optional<int> RowAfterArrow(int row, bool down, int rowCount);
+
 /// The sentence a row activated in repeat mode selects, from the sentence found one thousand
 /// frames after the row's time: sentence 1 when none or one past the mark list was found.
 /// Any thread.

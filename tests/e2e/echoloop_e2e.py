@@ -154,14 +154,17 @@ class Session:
         """The first widget whose accessible description is description, or None."""
         return self.find_where(lambda acc: acc.description == description)
 
-    def find_where(self, predicate):
-        """The first widget, depth first, for which predicate holds, or None."""
+    def find_where(self, predicate, skip=None):
+        """The first widget, depth first, for which predicate holds, or None; the children of a
+        widget for which skip holds are not looked at."""
         def walk(acc):
             if acc is None:
                 return None
             try:
                 if predicate(acc):
                     return acc
+                if skip is not None and skip(acc):
+                    return None
                 for i in range(acc.childCount):
                     hit = walk(acc.getChildAtIndex(i))
                     if hit is not None:

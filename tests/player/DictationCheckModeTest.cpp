@@ -224,3 +224,26 @@ TEST_F(DictationCheckFixture, NotOfferedWhenSwitchedOffOrWithoutTexts) {
     ASSERT_TRUE(h.Open(bare));
     EXPECT_EQ(v.m_dictationChecking, 0);
 }
+
+TEST_F(DictationCheckFixture, ARowTooLongToEditIsNotOpenedAndNoUntouchedLineChanges) {
+    // Sentence 1 typed in a legacy code page, sentence 2 longer than a row's editor takes.
+    const QByteArray legacy = "\xCE\xD2\xCF\xB2\xBB\xB6";
+    const QByteArray longLine(40000, 'a');
+    OpenLesson(legacy + "\n" + longLine + "\n");
+    auto& v = *h.view;
+    v.OnCommand(Cmd::DictationCheck);
+    ASSERT_EQ(v.m_editedItem, 1);
+    v.OnCommand(Cmd::NextSentence);
+    EXPECT_EQ(v.m_sentence, 2);
+    EXPECT_EQ(List()->Editor(), nullptr);
+    EXPECT_EQ(v.m_labelEditActive, 0);
+    ASSERT_FALSE(h.frame.statusMessages.isEmpty());
+    EXPECT_TRUE(h.frame.statusMessages.back().contains("32767"))
+        << h.frame.statusMessages.back().toStdString();
+    EXPECT_EQ(List()->RowText(2).size(), longLine.size());
+
+    v.OnCommand(Cmd::NextSentence);
+    TypeRow(3, QString::fromUtf8("我喜欢学习"));
+    EXPECT_EQ(ReadBytes(h.Path("lesson.dictation.txt")),
+              legacy + "\n" + longLine + "\n" + QString::fromUtf8("我喜欢学习\n\n").toUtf8());
+}

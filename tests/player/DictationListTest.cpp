@@ -1,5 +1,8 @@
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -66,7 +69,8 @@ TEST_F(DictationFixture, RowsAreTheHeaderAndTheSentencesTexts) {
     EXPECT_EQ(h.view->m_editedItem, 1);
     ASSERT_NE(list->Editor(), nullptr);
     EXPECT_EQ(list->Editor()->text(), "one");
-    EXPECT_EQ(list->Editor()->cursorPosition(), 0);
+    // The caret after the text: what is typed continues the row, never lands in front of it.
+    EXPECT_EQ(list->Editor()->cursorPosition(), 3);
 }
 
 TEST_F(DictationFixture, ATypedRowBecomesTheSentencesTextInTheMarksFile) {
@@ -196,4 +200,123 @@ TEST_F(DictationFixture, RowsFollowEveryChangeOfTheMarks) {
     h.prompts.yesNoAnswers = {false};
     ASSERT_TRUE(v.OpenMediaFile());
     EXPECT_EQ(Rows(), QStringList{""});
+}
+
+namespace {
+
+// The same lesson before anything is typed, as the automatic split leaves it.
+const QByteArray kUntyped = "[00:00.000]\r\n[00:02.500]\r\n[00:05.000]\r\n[00:08.000]\r\n";
+
+// A learner at the keyboard: the view shown and active, "]" stepping to the next sentence as the
+// window's shortcut does, keys going to whatever has the focus, and time passing between them.
+class DictationAtTheKeyboard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        h.Start();
+        h.OpenLesson("lesson.wav", 10, kUntyped);
+        auto* step = new QAction(h.view.get());
+        step->setShortcut(QKeySequence(Qt::Key_BracketRight));
+        QObject::connect(step, &QAction::triggered, h.view.get(),
+                         [this] { h.view->OnCommand(Cmd::NextSentence); });
+        h.view->addAction(step);
+        h.view->show();
+        QApplication::setActiveWindow(h.view.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(h.view.get()));
+        h.view->OnCommand(Cmd::Dictation);
+        list = h.view->findChild<CDictationList*>();
+        ASSERT_NE(list, nullptr);
+    }
+    QWidget* Focus() {
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_NE(focus, nullptr);
+        return focus ? focus : h.view.get();
+    }
+    void Type(const QString& text) {
+        QTest::keyClicks(Focus(), text);
+        Pass(300);
+    }
+    void Press(Qt::Key key) {
+        QTest::keyClick(Focus(), key);
+        Pass(300);
+    }
+    // The loop plays on, and the follow timer, when it runs, has its turn.
+    void Pass(int ms) {
+        h.Advance(ms);
+        if (h.timers.IsRunning(ViewTimer::Subtitle)) {
+            h.view->OnTimer(ViewTimer::Subtitle);
+        }
+    }
+    QStringList Rows() const {
+        QStringList rows;
+        for (int r = 1; r < list->RowCount(); ++r) {
+            rows << list->RowText(r);
+        }
+        return rows;
+    }
+
+    ViewHarness h;
+    CDictationList* list = nullptr;
+};
+
+} // namespace
+
+TEST_F(DictationAtTheKeyboard, SentenceAfterSentenceEachRowGetsItsOwnText) {
+    auto& v = *h.view;
+    Type("I would like a ticket");
+    Press(Qt::Key_Return);
+    Pass(1500);
+    Type(" please");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(v.m_lyrics[0].m_text, "I would like a ticket please");
+    Press(Qt::Key_BracketRight);
+    ASSERT_EQ(v.m_sentence, 2);
+    Type("The train leaves at seven");
+    Press(Qt::Key_Return);
+    Pass(1500);
+    // Up and Down go to the rows above and below, each row's sentence with it.
+    Press(Qt::Key_Up);
+    EXPECT_EQ(v.m_sentence, 1);
+    Type(",");
+    Press(Qt::Key_Down);
+    EXPECT_EQ(v.m_sentence, 2);
+    Type(".");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Rows(), (QStringList{"I would like a ticket please,", "The train leaves at seven.", "", ""}));
+    EXPECT_EQ(v.m_lyrics[1].m_text, "The train leaves at seven.");
+    EXPECT_EQ(v.m_marksDirty, 1);
+    // Up from the first sentence stays there: the header row is no sentence.
+    Press(Qt::Key_Up);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(v.m_sentence, 1);
+    ASSERT_NE(list->Editor(), nullptr);
+    EXPECT_EQ(list->Editor()->text(), "I would like a ticket please,");
+}
+
+TEST(DictationAndTheRepeatLoop, OpeningTheListBetweenTwoPlaysKeepsTheSentenceAndItsCount) {
+    for (const bool pausedFirst : {true, false}) {
+        SCOPED_TRACE(pausedFirst ? "paused in the pause" : "in the pause");
+        ViewHarness h;
+        h.settings->WriteInt("ITERATE", "TIMES", 3);
+        h.settings->WriteInt("ITERATE", "INTERVAL", 100);
+        h.Start();
+        h.OpenLesson("lesson.wav", 10, kLesson);
+        auto& v = *h.view;
+        v.OnCommand(Cmd::RepeatMode);
+        v.OnCommand(Cmd::NextSentence);
+        ASSERT_EQ(v.m_sentence, 2);
+        // The first play of sentence 2 ends; the pause after it begins.
+        for (int ms = 0; ms < 5000 && !h.timers.IsRunning(ViewTimer::Pause); ms += 50) {
+            h.Advance(50);
+        }
+        ASSERT_TRUE(h.timers.IsRunning(ViewTimer::Pause));
+        ASSERT_EQ(v.m_repeatCount, 1);
+        if (pausedFirst) {
+            v.OnCommand(Cmd::PlayPause); // "\"
+        }
+        v.OnCommand(Cmd::Dictation);
+        EXPECT_EQ(v.m_sentence, 2);
+        EXPECT_EQ(v.m_repeatCount, 1);
+        EXPECT_EQ(v.m_editedItem, 2);
+        EXPECT_EQ(v.m_selection->GetSelStart(), 110250u);
+    }
 }

@@ -7,12 +7,15 @@
 #include "engine/ISelection.h"
 #include "marks/core/MarksFile.h"
 #include "player/core/CommandIds.h"
+#include "player/core/StatusPanes.h"
+#include "subtitles/CSubtitleBar.h"
 #include "tests/player/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 
 namespace Cmd = echoloop::player::Cmd;
 namespace EditorState = echoloop::engine::EditorState;
 namespace PlayState = echoloop::player::PlayState;
+namespace StatusPane = echoloop::player::StatusPane;
 using echoloop::test::ReadBytes;
 using echoloop::test::ViewHarness;
 using echoloop::test::WriteBytes;
@@ -87,6 +90,38 @@ TEST(ResumePlace, BackAtTheSentenceAtItsSpeedInRepeatModeWithNothingPlaying) {
         EXPECT_EQ(v.m_speedPlayer->GetState(), EditorState::Playing);
         EXPECT_NEAR(double(v.m_speedPlayer->GetSelection().GetLength()), kSentenceFrames * 100.0 / 90,
                     kSentenceFrames * 0.02);
+    }
+}
+
+TEST(ResumePlace, TheBarShowsTheSentenceComeBackToAndThePaneItsSpeed) {
+    const struct {
+        const char* name;
+        void (*work)(ViewHarness&);
+        const char* bar;
+        const char* pane;
+    } cases[] = {
+        {"repeat mode at sentence 3, slower", WorkUpToSentence3, "c", "90%"},
+        {"normal mode, the cursor in sentence 2",
+         [](ViewHarness& h) { h.view->m_selection->SetPosition(200000); }, "b", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewHarness h;
+        h.resumeFile = h.Path("state/echoloop/resume");
+        h.settings->WriteInt("ITERATE", "TIMES", 3);
+        h.Start();
+        // A marks file this program wrote: its header is only the file format's tag.
+        const QString lesson = h.OpenLesson("lesson.wav", 12, "[Echoloop:03.01.00]\r\n" + kFourSentences);
+        auto& v = *h.view;
+        v.OnCommand(Cmd::SubtitleBar);
+        c.work(h);
+        ASSERT_TRUE(h.Open(h.MakeWav("other.wav", 2)));
+        v.OnCommand(Cmd::Stop);
+
+        ASSERT_TRUE(h.Open(lesson));
+        EXPECT_EQ(v.m_subtitleText, c.bar);
+        EXPECT_EQ(v.findChild<CSubtitleBar*>()->Text(), c.bar);
+        EXPECT_EQ(h.frame.panes[StatusPane::PlayStatus], c.pane);
     }
 }
 

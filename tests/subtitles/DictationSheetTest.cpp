@@ -83,6 +83,32 @@ TEST(DictationSheet, LoadsSetsAndSavesOnlyWhatChanged) {
     EXPECT_EQ(again.Lines(), (QStringList{"first", "", "third\ntyped"}));
 }
 
+TEST(DictationSheet, ASaveWritesTheLinesNotSetWithTheBytesTheyWereReadWith) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.dictation.txt");
+    // A line in a legacy code page, a Windows line end, an escape not of ours and a long line.
+    const QByteArray longLine(40000, 'a');
+    const QByteArray untouched = "\xCE\xD2\xCF\xB2\xBB\xB6\r\nc:\\temp\\x\n" + longLine + "\n";
+    ASSERT_TRUE(WriteBytes(path, "\xEF\xBB\xBF"
+                                 "first\n" +
+                                     untouched));
+    DictationSheet sheet;
+    sheet.Load(path);
+    ASSERT_EQ(sheet.Lines().size(), 4);
+    EXPECT_EQ(sheet.Line(4).size(), longLine.size());
+    ASSERT_TRUE(sheet.SetLine(1, QString::fromUtf8("第一")));
+    ASSERT_TRUE(sheet.SaveIfChanged().Written());
+    EXPECT_EQ(ReadBytes(path), QString::fromUtf8("第一\n").toUtf8() + untouched);
+
+    // A line set again is written as text, even when set back to what it showed.
+    const QString shown = sheet.Line(2);
+    ASSERT_TRUE(sheet.SetLine(2, "x"));
+    ASSERT_TRUE(sheet.SetLine(2, shown));
+    ASSERT_TRUE(sheet.SaveIfChanged().Written());
+    EXPECT_EQ(ReadBytes(path),
+              QString::fromUtf8("第一\n").toUtf8() + shown.toUtf8() + "\nc:\\temp\\x\n" + longLine + "\n");
+}
+
 TEST(DictationSheet, AFailedSaveLeavesTheOldFileAndKeepsTheChange) {
     QTemporaryDir dir;
     const QString path = dir.filePath("lesson.dictation.txt");

@@ -103,5 +103,44 @@ TEST(SentenceForActivatedRow, FallsBackToTheFirstSentence) {
     }
 }
 
+TEST(LineForSentence, TheSentencesOwnLineOrNone) {
+    const struct {
+        bool hasLyrics;
+        int sentence, lineCount;
+        std::optional<int> line;
+    } cases[] = {
+        {true, 1, 4, 0},
+        {true, 4, 4, 3},
+        {true, 0, 4, std::nullopt}, // the cursor in no sentence: nothing, not the first line
+        {true, 5, 4, std::nullopt}, // a lyric list shorter than the marks
+        {false, 2, 4, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LineForSentence(c.hasLyrics, c.sentence, c.lineCount), c.line)
+            << c.hasLyrics << " " << c.sentence << " of " << c.lineCount;
+    }
+}
+
+TEST(RowAfterArrow, MovesBetweenSentenceRowsOnly) {
+    const struct {
+        int row;
+        bool down;
+        int rowCount;
+        std::optional<int> target;
+    } cases[] = {
+        {1, true, 5, 2},
+        {3, false, 5, 2},
+        {4, false, 5, 3},
+        {4, true, 5, std::nullopt},  // past the last row
+        {1, false, 5, std::nullopt}, // never into the header row
+        {0, true, 5, 1},             // from the header down to sentence 1
+        {-1, true, 5, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RowAfterArrow(c.row, c.down, c.rowCount), c.target)
+            << c.row << (c.down ? " down" : " up") << " of " << c.rowCount;
+    }
+}
+
 } // namespace
 } // namespace echoloop::subtitles
