@@ -60,6 +60,12 @@ bool QtPrompts::AskYesNo(const QString& text, const QString& caption) {
     return box.exec() == QMessageBox::Yes;
 }
 
+bool QtPrompts::Confirm(const QString& text, const QString& caption) {
+    echoloop::app::QuestionBox box(CaptionOr(caption), text, m_parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 std::optional<IPrompts::FileChoice> QtPrompts::OpenFile(const QString& filter) {
     return RunFileDialog(m_parent, filter, false);
 }

@@ -13,6 +13,7 @@ public:
 
     void Message(const QString& text, const QString& caption = {}, Icon icon = Icon::None) override;
     bool AskYesNo(const QString& text, const QString& caption = {}) override;
+    bool Confirm(const QString& text, const QString& caption = {}) override;
     std::optional<FileChoice> OpenFile(const QString& filter) override;
     std::optional<FileChoice> OpenFileIn(const QString& filter, const QString& folder) override;
     std::optional<QString> ChooseFolder(const QString& title) override;

@@ -23,6 +23,9 @@ public:
     virtual void Message(const QString& text, const QString& caption = {}, Icon icon = Icon::None) = 0;
     /// A Yes/No question; true for Yes.
     virtual bool AskYesNo(const QString& text, const QString& caption = {}) = 0;
+    /// A Yes/No question before something that throws the learner's work away: No is the default
+    /// button, so a hasty Enter keeps the work. True for Yes.
+    virtual bool Confirm(const QString& text, const QString& caption = {}) = 0;
     /// The open-file dialog. filter is "desc|patterns|desc|patterns|..." (patterns ';'-separated).
     virtual std::optional<FileChoice> OpenFile(const QString& filter) = 0;
     /// The open-file dialog as OpenFile, starting in folder.

@@ -52,4 +52,22 @@ TEST(QtPrompts, EscapeAndTheCloseButtonNeverAnswerNo) {
     EXPECT_EQ(seen, (QStringList{"open after Escape", "open after close"}));
 }
 
+// Enter answers with the default button: Yes for a plain question, No before work is thrown away.
+TEST(QtPrompts, EnterKeepsTheWorkWhenAskedBeforeItIsThrownAway) {
+    echoloop::test::EnsureQtApp();
+    QtPrompts prompts;
+    const auto pressEnterSoon = [] {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &enter);
+        });
+    };
+    pressEnterSoon();
+    EXPECT_TRUE(prompts.AskYesNo("要保存断点和文本吗？"));
+    pressEnterSoon();
+    EXPECT_FALSE(prompts.Confirm("重新断句吗？"));
+}
+
 } // namespace

@@ -30,6 +30,11 @@ public:
         questions.append(text);
         return yesNoAnswers.empty() ? false : TakeFront(yesNoAnswers);
     }
+    /// Asked in the same list and answered from the same script as AskYesNo; noted in confirmations.
+    bool Confirm(const QString& text, const QString& caption) override {
+        confirmations.append(text);
+        return AskYesNo(text, caption);
+    }
     std::optional<FileChoice> OpenFile(const QString&) override { return TakeChoice(); }
     std::optional<FileChoice> OpenFileIn(const QString&, const QString& folder) override {
         openFolders.append(folder);
@@ -49,6 +54,7 @@ public:
 
     QStringList messages;
     QStringList questions;
+    QStringList confirmations; ///< the questions whose default answer is No
     std::deque<bool> yesNoAnswers;
     std::deque<std::optional<FileChoice>> fileAnswers; ///< for OpenFile, OpenFileIn and SaveFile
     std::deque<std::optional<QString>> folderAnswers;
