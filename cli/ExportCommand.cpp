@@ -22,12 +22,14 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: echoloop-cli export FILE... [--copies N] [--pause PERCENT] [--lrc-names] [--unicode]\n"
+    "                                   [--force]\n"
     "  writes FILE's sentences, cut at the marks of its marks file (NAME.lrc), as MP3 files\n"
     "  into the folder NAME_EXT beside it\n"
     "  --copies N         copies of every sentence file, 1-5 (default 1)\n"
     "  --pause PERCENT    silence after each sentence, percent of its length, 0-500 (default 0)\n"
     "  --lrc-names        name the files after the sentence texts, and write no LRC files\n"
-    "  --unicode          write the LRC files in UTF-16LE with a byte-order mark\n";
+    "  --unicode          write the LRC files in UTF-16LE with a byte-order mark\n"
+    "  --force            export a marks file that could be read only up to a zero byte\n";
 
 constexpr int kMaxPausePercent = 500;
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
@@ -35,6 +37,7 @@ constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 struct ExportOptions {
     QStringList files;
     library::LibrarySettings settings;
+    bool force = false;
 };
 
 std::optional<int> WholeNumberIn(const QString& option, const QString& value, int low, int high) {
@@ -57,6 +60,8 @@ std::optional<ExportOptions> ParseArguments(const QStringList& args) {
             options.settings.lrcNaming = true;
         } else if (option == u"--unicode") {
             options.settings.unicodeText = true;
+        } else if (option == u"--force") {
+            options.force = true;
         } else if (option == u"--copies" || option == u"--pause") {
             const bool copies = option == u"--copies";
             const std::optional<QString> value = arguments.Value();
@@ -85,8 +90,11 @@ void ShowProgress(const QByteArray& shown, const library::LibraryExportRun& run)
 }
 
 // Exports one file's library and returns the number of sentences written, or throws the reason.
-int ExportFile(const QString& path, const QByteArray& shown, const library::LibrarySettings& settings) {
-    const QVector<CLyric> lyrics = ReadRecordingMarks(path).lyrics;
+int ExportFile(const QString& path, const QByteArray& shown, const library::LibrarySettings& settings,
+               bool force) {
+    const RecordingMarks read = ReadRecordingMarks(path);
+    RequireWholeMarksFile(read, force);
+    const QVector<CLyric>& lyrics = read.lyrics;
     const engine::DecodedMedia media = DecodeSamples(path);
     const engine::PcmBuffer& pcm = *media.pcm;
     uint32_t markList[marks::kMaxMarks];
@@ -144,7 +152,7 @@ int ExportCommand(const QStringList& args) {
     for (const QString& path : options->files) {
         const QByteArray shown = path.toLocal8Bit();
         try {
-            const int written = ExportFile(path, shown, options->settings);
+            const int written = ExportFile(path, shown, options->settings, options->force);
             std::printf("%s: %d sentences\n", shown.constData(), written);
         } catch (const std::exception& error) {
             anyFailed = true;

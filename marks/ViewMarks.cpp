@@ -48,8 +48,18 @@ void CRizeDUZuzerIvazidView::RebuildRegions() {
 AtomicFile::Failure CRizeDUZuzerIvazidView::SaveMarks() {
     // A row being typed into is part of what is saved.
     EndRowEdit();
+    // The file holds more than was read; writing over it loses the rest, which only the learner may
+    // decide. Declined, nothing is written and nothing more needs telling.
+    if (m_marksReadUpToLine > 0 &&
+        !m_services.prompts->Confirm(tr("断点文件只读到了第 %1 行，保存会丢掉它后面的内容。\n仍然保存吗？")
+                                         .arg(m_marksReadUpToLine))) {
+        return AtomicFile::Failure::NotCreated;
+    }
     const QByteArray bytes = EncodeMarksText(MarksFileText(m_lyricHeader, m_lyrics), m_unicodeText != 0);
     const AtomicFile::Outcome outcome = WriteMarksFileAtomically(m_marksPath, bytes);
+    if (outcome.Written()) {
+        m_marksReadUpToLine = 0; // the file is now what the learner sees
+    }
     // No write access (a read-only file or folder) stays silent, as it always has; a full disk or
     // a refused link would otherwise pass for a save.
     if (outcome.failure == AtomicFile::Failure::Refused ||
