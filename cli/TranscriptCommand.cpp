@@ -20,8 +20,8 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: echoloop-cli transcript FILE TEXT [--unicode] [--force]\n"
-    "  cuts the plain-text transcript TEXT (UTF-8, UTF-16 with a byte-order mark, or GB18030)\n"
-    "  into sentences and gives them in order to the sentences of FILE's marks file (NAME.lrc);\n"
+    "  cuts the plain-text transcript TEXT (UTF-8, UTF-16 or GB18030) into sentences\n"
+    "  and gives them in order to the sentences of FILE's marks file (NAME.lrc);\n"
     "  the marks stay where they are\n"
     "  --unicode    write the marks file in UTF-16LE with a byte-order mark (a marks file that\n"
     "               is UTF-16 already stays so)\n"
