@@ -118,7 +118,7 @@ int TranscriptCommand(const QStringList& args) {
     try {
         const marks::TranscriptFill fill = ImportTranscript(*options);
         if (fill.CountsDiffer()) {
-            std::printf("transcript %d sentences, recording %d\n", fill.transcriptSentences,
+            std::printf("Transcript %d sentences, recording %d\n", fill.transcriptSentences,
                         fill.recordingSentences);
         }
         std::printf("%s: %d sentences filled\n", shown.constData(), fill.filled);

@@ -56,8 +56,8 @@ TEST_F(TranscriptCommandTest, SaysWhenTheCountsDifferAndFillsWhatItCan) {
         const char* lastText;
     };
     const Case cases[] = {
-        {"One. Two. Three. Four. Five.", "transcript 5 sentences, recording 3", 3, "[00:02.000]Three.\r\n"},
-        {"Eins. Zwei.", "transcript 2 sentences, recording 3", 2, "[00:02.000]Three.\r\n"},
+        {"One. Two. Three. Four. Five.", "Transcript 5 sentences, recording 3", 3, "[00:02.000]Three.\r\n"},
+        {"Eins. Zwei.", "Transcript 2 sentences, recording 3", 2, "[00:02.000]Three.\r\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Import(c.transcript);
