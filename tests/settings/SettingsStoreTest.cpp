@@ -275,8 +275,8 @@ TEST_F(SettingsStoreTest, BehindALinkOnlyARegularFileIsReplaced) {
         QString kind;
         QString target; // where the settings link points
     };
+    // A FIFO is the test above's: opening it here could wait for ever.
     const Case cases[] = {
-        {"fifo", m_dir.filePath("special/fifo")},
         {"socket", m_dir.filePath("special/socket")},
         {"device", m_dir.filePath("special/device")},
         {"nothing", m_dir.filePath("missing/folder/echoloop.ini")},
@@ -286,9 +286,8 @@ TEST_F(SettingsStoreTest, BehindALinkOnlyARegularFileIsReplaced) {
     ASSERT_TRUE(QDir().mkpath(m_dir.filePath("special")));
     ASSERT_TRUE(QFile::link(real, m_dir.filePath("dotfiles/second-link.ini")));
     for (const Case& c : cases) {
-        if ((c.kind == "fifo" || c.kind == "socket" || c.kind == "device") &&
-            !MakeSpecialFile(c.kind, c.target)) {
-            ASSERT_NE(c.kind, "fifo");
+        if ((c.kind == "socket" || c.kind == "device") && !MakeSpecialFile(c.kind, c.target)) {
+            ASSERT_NE(c.kind, "socket");
             continue; // a device node needs the right to make one
         }
         const QString path = m_dir.filePath(QStringLiteral("link-to-%1.ini").arg(c.kind));
