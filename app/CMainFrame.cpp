@@ -455,7 +455,7 @@ bool CMainFrame::Handle(int id) {
         return true;
     }
     if (m_toolsMenu && m_toolsMenu->Owns(id)) {
-        m_toolsMenu->Open(id); // a tool that cannot be opened fails silently
+        m_toolsMenu->Open(id); // a tool that cannot be opened says so itself
         return true;
     }
     if (const FrameCommand* command = FindFrameCommand(id)) {
@@ -511,7 +511,8 @@ void CMainFrame::BuildToolsMenu() {
         }
         echoloop::tools::ToolsMenu::Openers openers{
             [this](const QUrl& url) { return m_openUrl(url); },
-            [this](const QString& path) { return m_startProgram(path); }};
+            [this](const QString& path) { return m_startProgram(path); },
+            [this](const QString& text) { m_prompts.Message(text, {}, IPrompts::Icon::Warning); }};
         m_toolsMenu = new echoloop::tools::ToolsMenu(
             m_settings, *menu, *menu->actions().at(at - 1), [this](int id) { RunCommand(id); },
             std::move(openers), this);

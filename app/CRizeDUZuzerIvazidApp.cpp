@@ -144,6 +144,9 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     connect(m_frame.get(), &CMainFrame::Closed, this, &QCoreApplication::quit, Qt::QueuedConnection);
 
     m_frame->ShowWithPlacement();
+    if (!m_settings->ReadError().isEmpty()) {
+        m_prompts->Message(m_settings->ReadError(), {}, IPrompts::Icon::Warning);
+    }
     m_pView->OnInitialUpdate();
 
     // Without a session bus the player runs on without media controls, and says nothing.

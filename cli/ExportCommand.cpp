@@ -22,7 +22,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: echoloop-cli export FILE... [--copies N] [--pause PERCENT] [--lrc-names] [--unicode]\n"
-    "                                   [--replace]\n"
+    "                                   [--replace] [--force]\n"
     "  writes FILE's sentences, cut at the marks of its marks file (NAME.lrc), as MP3 files\n"
     "  into the folder NAME_EXT beside it\n"
     "  --copies N         copies of every sentence file, 1-5 (default 1)\n"
@@ -30,7 +30,8 @@ constexpr char kUsage[] =
     "  --lrc-names        name the files after the sentence texts, and write no LRC files\n"
     "  --unicode          write the LRC files in UTF-16LE with a byte-order mark\n"
     "  --replace          delete an earlier library of FILE in that folder (its sentence MP3 and\n"
-    "                     LRC files only) and write it anew\n";
+    "                     LRC files only) and write it anew\n"
+    "  --force            export a marks file that could be read only up to a zero byte\n";
 
 constexpr auto kProgressEvery = std::chrono::milliseconds(200);
 
@@ -38,6 +39,7 @@ struct ExportOptions {
     QStringList files;
     library::LibrarySettings settings;
     library::EarlierLibrary earlier = library::EarlierLibrary::Keep;
+    bool force = false;
 };
 
 // What one file's export wrote.
@@ -68,6 +70,8 @@ std::optional<ExportOptions> ParseArguments(const QStringList& args) {
             options.settings.unicodeText = true;
         } else if (option == u"--replace") {
             options.earlier = library::EarlierLibrary::Replace;
+        } else if (option == u"--force") {
+            options.force = true;
         } else if (option == u"--copies" || option == u"--pause") {
             const bool copies = option == u"--copies";
             const std::optional<QString> value = arguments.Value();
@@ -118,7 +122,9 @@ std::string FolderRefusal(const library::LibraryStart& start) {
 
 // Exports one file's library and returns what it wrote, or throws the reason.
 Exported ExportFile(const QString& path, const QByteArray& shown, const ExportOptions& options) {
-    const QVector<CLyric> lyrics = ReadRecordingMarks(path).lyrics;
+    const RecordingMarks read = ReadRecordingMarks(path);
+    RequireWholeMarksFile(read, options.force);
+    const QVector<CLyric>& lyrics = read.lyrics;
     const engine::DecodedMedia media = DecodeSamples(path);
     const engine::PcmBuffer& pcm = *media.pcm;
     uint32_t markList[marks::kMaxMarks];

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
@@ -17,9 +18,21 @@ RecordingMarks ReadRecordingMarks(const QString& recording) {
         throw std::runtime_error("no marks file " + read.path.toStdString() + " (split the file first)");
     }
     read.bytes = *bytes;
+    const marks::MarksText text = marks::DecodeMarksFile(read.bytes);
+    read.stoppedOnLine = text.stoppedOnLine;
     bool hasLyrics = false;
-    ReadLrcText(marks::DecodeMarksBytes(read.bytes), read.lyrics, read.header, hasLyrics);
+    ReadLrcText(text.text, read.lyrics, read.header, hasLyrics);
     return read;
+}
+
+void RequireWholeMarksFile(const RecordingMarks& read, bool force) {
+    if (read.stoppedOnLine == 0 || force) {
+        return;
+    }
+    throw std::runtime_error("the marks file " + read.path.toStdString() + " was read only up to line " +
+                             std::to_string(read.stoppedOnLine) +
+                             ", where a zero byte stops it, and what follows would be lost "
+                             "(--force goes on with what was read)");
 }
 
 int MarksOfRecording(const QVector<CLyric>& lyrics, const engine::PcmBuffer& pcm, uint32_t* markList) {

@@ -19,18 +19,21 @@ namespace echoloop::cli {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: echoloop-cli transcript FILE TEXT [--unicode]\n"
-    "  cuts the plain-text transcript TEXT (UTF-8, UTF-16 with a byte-order mark, or GB18030)\n"
-    "  into sentences and gives them in order to the sentences of FILE's marks file (NAME.lrc);\n"
+    "usage: echoloop-cli transcript FILE TEXT [--unicode] [--force]\n"
+    "  cuts the plain-text transcript TEXT (UTF-8, UTF-16 or GB18030) into sentences\n"
+    "  and gives them in order to the sentences of FILE's marks file (NAME.lrc);\n"
     "  the marks stay where they are\n"
     "  --unicode    write the marks file in UTF-16LE with a byte-order mark (a marks file that\n"
     "               is UTF-16 already stays so)\n"
+    "  --force      rewrite a marks file that could be read only up to a zero byte, losing the\n"
+    "               rest of it\n"
     "  --           what follows are file names, even when they begin with '-'\n";
 
 struct TranscriptOptions {
     QString recording;
     QString transcript;
     bool unicode = false;
+    bool force = false;
     bool help = false;
 };
 
@@ -43,6 +46,8 @@ std::optional<TranscriptOptions> ParseArguments(const QStringList& args) {
             options.help = true;
         } else if (option == u"--unicode") {
             options.unicode = true;
+        } else if (option == u"--force") {
+            options.force = true;
         } else {
             arguments.ReportUnknown();
             return std::nullopt;
@@ -85,6 +90,7 @@ int MarkCountOf(const QString& recording, const QVector<CLyric>& lyrics) {
 marks::TranscriptFill ImportTranscript(const TranscriptOptions& options) {
     const QStringList sentences = TranscriptSentences(options.transcript);
     RecordingMarks read = ReadRecordingMarks(options.recording);
+    RequireWholeMarksFile(read, options.force);
     QVector<CLyric>& lyrics = read.lyrics;
     const int markCount = MarkCountOf(options.recording, lyrics);
     if (markCount < 2) {
@@ -112,7 +118,7 @@ int TranscriptCommand(const QStringList& args) {
     try {
         const marks::TranscriptFill fill = ImportTranscript(*options);
         if (fill.CountsDiffer()) {
-            std::printf("transcript %d sentences, recording %d\n", fill.transcriptSentences,
+            std::printf("Transcript %d sentences, recording %d\n", fill.transcriptSentences,
                         fill.recordingSentences);
         }
         std::printf("%s: %d sentences filled\n", shown.constData(), fill.filled);

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -48,6 +49,9 @@ void PrintUsage(std::FILE* to) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (ulimit -f) would kill the process in the middle of a write. Ignored, the
+    // write fails with EFBIG instead and is reported as a full disk is, the old file kept whole.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     // From argv rather than arguments(): a file name that is not UTF-8 must reach the file system
     // with its own bytes.

@@ -125,9 +125,12 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     ClearSentenceStructures();
     RefillDictationRows();
 
+    m_marksReadUpToLine = 0;
     if (const auto bytes = echoloop::marks::ReadMarksFile(m_marksPath)) {
+        const echoloop::marks::MarksText read = echoloop::marks::DecodeMarksFile(*bytes);
+        m_marksReadUpToLine = read.stoppedOnLine;
         bool hasLyrics = false;
-        ReadLrcText(echoloop::marks::DecodeMarksBytes(*bytes), m_lyrics, m_lyricHeader, hasLyrics);
+        ReadLrcText(read.text, m_lyrics, m_lyricHeader, hasLyrics);
         m_hasLyrics = hasLyrics;
         m_subtitleText = m_lyricHeader;
         MarksFromLyrics();
@@ -143,6 +146,14 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
             m_editor->SetVisualization(1);
         }
         RefillDictationRows();
+        if (m_marksReadUpToLine > 0) {
+            m_services.prompts->Message(
+                tr("断点文件 %1 只读到了第 %2 行：那里有一个零字节，后面的断点和字幕没有读入。\n"
+                   "保存断点会覆盖整个文件，保存之前会先问您。")
+                    .arg(m_marksPath)
+                    .arg(m_marksReadUpToLine),
+                {}, IPrompts::Icon::Warning);
+        }
     }
     if (m_dictationChecking && !DictationCheckAvailable()) {
         EndDictationCheck(); // a recording without texts has nothing to check against

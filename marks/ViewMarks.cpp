@@ -52,9 +52,17 @@ bool CRizeDUZuzerIvazidView::SaveMarks() {
     if (m_marksPath.isEmpty()) {
         return false; // no recording, nothing to write
     }
+    // The file holds more than was read; writing over it loses the rest, which only the learner may
+    // decide. Declined, nothing is written.
+    if (m_marksReadUpToLine > 0 &&
+        !m_services.prompts->Confirm(tr("断点文件只读到了第 %1 行，保存会丢掉它后面的内容。\n仍然保存吗？")
+                                         .arg(m_marksReadUpToLine))) {
+        return false;
+    }
     const QByteArray bytes = EncodeMarksText(MarksFileText(m_lyricHeader, m_lyrics), m_unicodeText != 0);
     const AtomicFile::Outcome outcome = WriteMarksFileAtomically(m_marksPath, bytes);
     if (outcome.Written()) {
+        m_marksReadUpToLine = 0; // the file is now what the learner sees
         return true;
     }
     if (outcome.failure != AtomicFile::Failure::NotCreated) {

@@ -286,6 +286,7 @@ public:
     QString m_lyricHeader;
     int m_hasLyrics = 0;
     QString m_marksPath;
+    int m_marksReadUpToLine = 0; // where a zero byte stopped the marks file's reading; 0: read whole
     int m_lyricIndex = 0;
     QString m_subtitleText;
 

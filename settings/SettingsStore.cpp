@@ -13,6 +13,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/file/LocalFile.h"
+
+using echoloop::engine::FileKind;
+using echoloop::engine::KindOf;
+
 namespace {
 // QSettings treats '/' in a key as a group separator; the store's sections are flat.
 QString PathOf(const QString& section, const QString& key) {
@@ -44,8 +49,18 @@ void SyncFolder(const QString& folder) {
 
 SettingsStore::SettingsStore() : SettingsStore(DefaultPath()) {}
 
-SettingsStore::SettingsStore(const QString& iniPath) : m_settings(iniPath, QSettings::IniFormat) {
+SettingsStore::SettingsStore(const QString& iniPath) : m_path(iniPath) {
     QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    // Asked before QSettings opens the file: opening a FIFO waits for a writer that never comes.
+    const FileKind kind = KindOf(iniPath, true);
+    if (kind == FileKind::Missing || kind == FileKind::Regular) {
+        m_settings.emplace(iniPath, QSettings::IniFormat);
+        return;
+    }
+    m_readError = QCoreApplication::translate(
+                      "SettingsStore", "The settings file %1 is not a regular file, so it was not read; "
+                                       "the program starts with the default settings.")
+                      .arg(QDir::toNativeSeparators(iniPath));
 }
 
 SettingsStore::~SettingsStore() {
@@ -59,13 +74,16 @@ QString SettingsStore::DefaultPath() {
 }
 
 QString SettingsStore::FilePath() const {
-    return m_settings.fileName();
+    return m_path;
 }
 
 QVariant SettingsStore::Value(const QString& section, const QString& key) const {
     const QString path = PathOf(section, key);
     const auto written = m_written.constFind(path);
-    return written != m_written.cend() ? *written : m_settings.value(path);
+    if (written != m_written.cend()) {
+        return *written;
+    }
+    return m_settings ? m_settings->value(path) : QVariant();
 }
 
 void SettingsStore::SetValue(const QString& section, const QString& key, const QVariant& value) {
@@ -117,14 +135,44 @@ bool SettingsStore::Flush() {
     if (!m_pending) {
         return true;
     }
-    // A store kept behind a link (a folder of dotfiles) is replaced where the link points.
-    const QFileInfo file(m_settings.fileName());
-    if (!WriteWhole(file.isSymLink() ? file.symLinkTarget() : file.absoluteFilePath())) {
+    const QString target = FileToReplace();
+    if (target.isEmpty() || !WriteWhole(target)) {
         return false;
     }
     m_pending = false;
     m_flushError.clear();
     return true;
+}
+
+QString SettingsStore::FileToReplace() {
+    const auto refuse = [this](const char* cause) {
+        m_flushError =
+            QCoreApplication::translate("SettingsStore", "Cannot write the settings to %1: %2")
+                .arg(QDir::toNativeSeparators(m_path), QCoreApplication::translate("SettingsStore", cause));
+        return QString();
+    };
+    switch (KindOf(m_path, false)) {
+    case FileKind::Missing:
+    case FileKind::Regular:
+        return QFileInfo(m_path).absoluteFilePath();
+    case FileKind::Link:
+        break;
+    case FileKind::Folder:
+    case FileKind::Other:
+        return refuse(QT_TRANSLATE_NOOP("SettingsStore", "it is not a regular file"));
+    }
+    // A store kept behind a link (a folder of dotfiles) is replaced where the links lead, but only
+    // a regular file there: a device, FIFO or socket is not ours to replace, and a link to nothing
+    // must not make folders or files wherever it happens to point.
+    switch (KindOf(m_path, true)) {
+    case FileKind::Regular:
+        return QFileInfo(m_path).canonicalFilePath();
+    case FileKind::Missing:
+        return refuse(QT_TRANSLATE_NOOP("SettingsStore", "it is a link to a file that does not exist"));
+    default:
+        return refuse(
+            QT_TRANSLATE_NOOP("SettingsStore", "it is a link to something that is not a regular file"));
+    }
 }
 
 bool SettingsStore::WriteWhole(const QString& target) {
@@ -143,9 +191,9 @@ bool SettingsStore::WriteWhole(const QString& target) {
     {
         QFile::remove(temporary);
         QSettings out(temporary, QSettings::IniFormat);
-        const QStringList stored = m_settings.allKeys();
+        const QStringList stored = m_settings ? m_settings->allKeys() : QStringList();
         for (const QString& key : stored) {
-            out.setValue(key, m_settings.value(key));
+            out.setValue(key, m_settings->value(key));
         }
         for (auto it = m_written.cbegin(); it != m_written.cend(); ++it) {
             out.setValue(it.key(), it.value());

@@ -81,7 +81,10 @@ void CRizeDUZuzerIvazidView::OnImportTranscript() {
             QCoreApplication::translate("CRizeDUZuzerIvazidView", "文稿 %1 句，录音 %2 句")
                     .arg(fill.transcriptSentences)
                     .arg(fill.recordingSentences) +
-                u'\n' + filled + QCoreApplication::translate("CRizeDUZuzerIvazidView", "断点没有移动。"),
+                u'\n' +
+                QCoreApplication::translate("CRizeDUZuzerIvazidView",
+                                            "已按顺序填入 %1 句的文本。断点没有移动。")
+                    .arg(fill.filled),
             {}, IPrompts::Icon::Information);
     }
     if (m_services.frame) {

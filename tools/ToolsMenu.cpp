@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "settings/ISettingsStore.h"
@@ -67,16 +68,40 @@ bool ToolsMenu::Open(int id) {
     if (path.isEmpty()) {
         return false;
     }
-    const QFileInfo file(path);
-    switch (HowToLaunch(path, file.isFile() && file.isExecutable())) {
-    case ToolLaunch::Program:
-        return m_openers.startProgram(path);
-    case ToolLaunch::Address:
-        return m_openers.openUrl(QUrl(path));
-    case ToolLaunch::LocalFile:
-        return m_openers.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    const QString complaint = Launch(path);
+    if (complaint.isEmpty()) {
+        return true;
+    }
+    if (m_openers.tell) {
+        m_openers.tell(complaint);
     }
     return false;
+}
+
+QString ToolsMenu::Launch(const QString& path) {
+    const QString cannotOpen = tr("无法打开“%1”。").arg(path);
+    if (IsProgramName(path)) {
+        // Looked up as a shell would; the folder the player happened to start in means nothing.
+        const QString program = QStandardPaths::findExecutable(path);
+        if (program.isEmpty()) {
+            return tr("找不到程序“%1”：PATH 列出的文件夹里都没有它。").arg(path);
+        }
+        return m_openers.startProgram(program) ? QString() : cannotOpen;
+    }
+    const QFileInfo file(path);
+    bool opened = false;
+    switch (HowToLaunch(path, file.isFile() && file.isExecutable())) {
+    case ToolLaunch::Program:
+        opened = m_openers.startProgram(path);
+        break;
+    case ToolLaunch::Address:
+        opened = m_openers.openUrl(QUrl(path));
+        break;
+    case ToolLaunch::LocalFile:
+        opened = m_openers.openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+        break;
+    }
+    return opened ? QString() : cannotOpen;
 }
 
 } // namespace echoloop::tools

@@ -26,10 +26,12 @@ public:
     static constexpr int kFirstCommand = 31000;
 
     /// How tools open: the desktop's handler for addresses, documents and folders; a program
-    /// starter that runs an executable with no shell and no arguments.
+    /// starter that runs an executable with no shell and no arguments; a message to the learner
+    /// when a tool could not be opened.
     struct Openers {
         std::function<bool(const QUrl&)> openUrl;
         std::function<bool(const QString&)> startProgram;
+        std::function<void(const QString&)> tell;
     };
 
     /// menu: the popup; before: the item the tools go in front of (the second separator).
@@ -43,7 +45,8 @@ public:
     void Rebuild();
     /// Whether id is a tool item's command now in the menu.
     bool Owns(int id) const;
-    /// Opens tool id - 31000; false when it could not be opened (nothing is shown). GUI thread.
+    /// Opens tool id - 31000; false when it could not be opened, which the learner is told unless
+    /// the tool has no path. A name without '/' is a program looked up on PATH. GUI thread.
     bool Open(int id);
 
     /// The items now in the menu, in order.
@@ -53,6 +56,8 @@ public:
     std::array<QString, kMaxTools> m_toolPaths;
 
 private:
+    /// Starts or opens path; what to tell the learner when that failed, empty when it worked.
+    QString Launch(const QString& path);
     void Insert(int count);
     void Clear();
 

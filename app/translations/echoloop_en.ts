@@ -559,11 +559,23 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>文稿 %1 句，录音 %2 句</source>
-        <translation>transcript %1 sentences, recording %2</translation>
+        <translation>Transcript %1 sentences, recording %2</translation>
     </message>
     <message>
-        <source>断点没有移动。</source>
-        <translation>The marks were not moved.</translation>
+        <source>断点文件 %1 只读到了第 %2 行：那里有一个零字节，后面的断点和字幕没有读入。
+保存断点会覆盖整个文件，保存之前会先问您。</source>
+        <translation>The marks file %1 was read only up to line %2: a zero byte stands there, and the marks and texts after it were not read.
+Saving the marks replaces the whole file; you will be asked first.</translation>
+    </message>
+    <message>
+        <source>断点文件只读到了第 %1 行，保存会丢掉它后面的内容。
+仍然保存吗？</source>
+        <translation>The marks file was read only up to line %1; saving loses what follows it.
+Save anyway?</translation>
+    </message>
+    <message>
+        <source>已按顺序填入 %1 句的文本。断点没有移动。</source>
+        <translation>Filled the texts of %1 sentences in order. The marks were not moved.</translation>
     </message>
     <message>
         <source>重新断句会丢掉现有的 %1 句文本，无法撤销。
@@ -1833,6 +1845,22 @@ or the background noise setting too high.</translation>
         <source>the disk is full</source>
         <translation>the disk is full</translation>
     </message>
+    <message>
+        <source>The settings file %1 is not a regular file, so it was not read; the program starts with the default settings.</source>
+        <translation>The settings file %1 is not a regular file, so it was not read; the program starts with the default settings.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>it is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>it is a link to something that is not a regular file</source>
+        <translation>it is a link to something that is not a regular file</translation>
+    </message>
 </context>
 <context>
     <name>StatusPane</name>
@@ -1993,6 +2021,17 @@ or the background noise setting too high.</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Choose Folder</translation>
+    </message>
+</context>
+<context>
+    <name>echoloop::tools::ToolsMenu</name>
+    <message>
+        <source>无法打开“%1”。</source>
+        <translation>Cannot open &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>找不到程序“%1”：PATH 列出的文件夹里都没有它。</source>
+        <translation>Cannot find the program &quot;%1&quot; in any folder that PATH lists.</translation>
     </message>
 </context>
 </TS>

@@ -366,5 +366,21 @@
         <source>the disk is full</source>
         <translation>磁盘已满</translation>
     </message>
+    <message>
+        <source>The settings file %1 is not a regular file, so it was not read; the program starts with the default settings.</source>
+        <translation>设置文件 %1 不是普通文件，没有读取；程序以默认设置启动。</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>它是一个链接，指向的文件不存在</translation>
+    </message>
+    <message>
+        <source>it is a link to something that is not a regular file</source>
+        <translation>它是一个链接，指向的不是普通文件</translation>
+    </message>
 </context>
 </TS>

@@ -30,36 +30,46 @@ QByteArray Utf16LeWithBom(const QString& text) {
     return bytes;
 }
 
-QString Utf16LeUpToZero(const QByteArray& bytes, qsizetype start) {
-    QString text;
-    for (qsizetype i = start; i + 1 < bytes.size(); i += 2) {
+// Zeros after the text (a terminator, padding) hide nothing; anything else after the first zero
+// was not read, and the line the text stopped on says where.
+void NoteWhereItStopped(MarksText& read, const QByteArray& bytes, qsizetype zero) {
+    if (zero >= 0 && zero < bytes.size() &&
+        std::any_of(bytes.cbegin() + zero, bytes.cend(), [](char c) { return c != 0; })) {
+        read.stoppedOnLine = int(read.text.count(u'\n')) + 1;
+    }
+}
+
+MarksText Utf16LeUpToZero(const QByteArray& bytes, qsizetype start) {
+    MarksText read;
+    qsizetype i = start;
+    for (; i + 1 < bytes.size(); i += 2) {
         const char16_t unit = static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8);
         if (unit == 0) {
             break;
         }
-        text.append(QChar(unit));
+        read.text.append(QChar(unit));
     }
-    return text;
+    NoteWhereItStopped(read, bytes, i);
+    return read;
 }
 
-QString LegacyUpToZero(QByteArray bytes) {
+MarksText LegacyUpToZero(const QByteArray& bytes) {
     const qsizetype zero = bytes.indexOf('\0');
-    if (zero >= 0) {
-        bytes.truncate(zero);
+    QByteArrayView text = zero >= 0 ? QByteArrayView(bytes).first(zero) : QByteArrayView(bytes);
+    if (text.startsWith("\xEF\xBB\xBF")) {
+        text = text.sliced(3);
     }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        bytes.remove(0, 3);
-    }
+    MarksText read;
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        return text;
+    read.text = utf8.decode(text);
+    if (utf8.hasError()) {
+        QStringDecoder gb18030("GB18030");
+        if (gb18030.isValid()) {
+            read.text = gb18030.decode(text);
+        }
     }
-    QStringDecoder gb18030("GB18030");
-    if (!gb18030.isValid()) {
-        return text;
-    }
-    return gb18030.decode(bytes);
+    NoteWhereItStopped(read, bytes, zero);
+    return read;
 }
 
 // Reads what an open regular file holds, however large, in one buffer.
@@ -117,6 +127,10 @@ QByteArray EncodeMarksText(const QString& text, bool unicode, const QByteArray& 
 }
 
 QString DecodeMarksBytes(const QByteArray& bytes) {
+    return DecodeMarksFile(bytes).text;
+}
+
+MarksText DecodeMarksFile(const QByteArray& bytes) {
     QByteArray padded = bytes;
     padded.append(2, '\0');
     // FF FE opens no UTF-8 or GB18030 text, so it settles the question before the bracket rule,

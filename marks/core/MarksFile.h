@@ -22,10 +22,23 @@ QByteArray EncodeMarksText(const QString& text, bool unicode);
 /// locale's; an unknown name means UTF-8. Any thread.
 QByteArray EncodeMarksText(const QString& text, bool unicode, const QByteArray& codec);
 
+/// The text of a marks file's bytes, and how far they were read.
+struct MarksText {
+    QString text;
+    /// The line (from 1) on which a zero character ended the text while more than zeros followed
+    /// it; 0 when the text reaches the end of the file. Writing the text back as the file would
+    /// lose everything after that place.
+    int stoppedOnLine = 0;
+
+    bool Whole() const { return stoppedOnLine == 0; }
+};
+
 /// The text of a marks file's bytes: UTF-16LE after a leading FF FE, or when the first '[' among
 /// the first 257 bytes is followed by a zero byte; otherwise UTF-8 when the bytes are valid UTF-8
 /// (a UTF-8 BOM skipped), else GB18030. The text ends at its first zero character.
 /// Any thread.
+MarksText DecodeMarksFile(const QByteArray& bytes);
+/// DecodeMarksFile's text alone. Any thread.
 QString DecodeMarksBytes(const QByteArray& bytes);
 
 /// Replaces the file at path with bytes, written beside it and renamed over it, so a failed

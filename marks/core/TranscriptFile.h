@@ -13,8 +13,9 @@ inline constexpr qsizetype kMaxTranscriptBytes = 4 * 1024 * 1024;
 /// Why a transcript file could not be read.
 enum class TranscriptFailure { None, CannotRead, TooLarge };
 
-/// The text of a plain-text transcript, decoded as a marks file is (UTF-16 with its byte-order
-/// mark, UTF-8, else GB18030).
+/// The text of a plain-text transcript: UTF-16 by its byte-order mark or, without one, by where its
+/// zero bytes fall; UTF-8 (a byte-order mark skipped); else GB18030. Bytes that are no text in any
+/// of these (binary data, invalid sequences, control characters) give an empty text.
 struct TranscriptText {
     QString text;
     TranscriptFailure failure = TranscriptFailure::None;

@@ -1,10 +1,13 @@
 #include "tests/cli/CliRun.h"
 
+#include <csignal>
 #include <filesystem>
 #include <vector>
 
 #include <QFile>
 #include <QProcess>
+
+#include <sys/resource.h>
 
 #include "engine/decode/MediaDecoder.h"
 #include "engine/encode/WavWriter.h"
@@ -13,10 +16,9 @@ namespace echoloop::cli::test {
 
 namespace {
 
-// The tests run from <build>/tests, the program lives in <build>/cli.
-QString CliPath() {
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
-    return QString::fromStdString((self.parent_path().parent_path() / "cli" / "echoloop-cli").string());
+// The tests run from <build>/tests.
+std::filesystem::path BuildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
 CliRun Finish(QProcess& process) {
@@ -26,13 +28,39 @@ CliRun Finish(QProcess& process) {
         process.waitForFinished();
         return run;
     }
-    run.exitCode = process.exitCode();
+    run.exitCode = process.exitStatus() == QProcess::CrashExit ? -2 : process.exitCode();
     run.lines = QString::fromLocal8Bit(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
 
 } // namespace
+
+QString CliPath() {
+    return QString::fromStdString((BuildFolder() / "cli" / "echoloop-cli").string());
+}
+
+QString PlayerPath() {
+    return QString::fromStdString((BuildFolder() / "echoloop").string());
+}
+
+CliRun RunUnderFileSizeLimit(const QString& program, const QStringList& args, uint64_t bytes,
+                             const QString& outputFile) {
+    QProcess process;
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile);
+    }
+    // In the child, between fork and exec: only async-signal-safe calls.
+    process.setChildProcessModifier([bytes] {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(program, args);
+    return Finish(process);
+}
 
 CliRun RunCli(const QStringList& args) {
     QProcess process;

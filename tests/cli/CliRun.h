@@ -9,7 +9,7 @@
 namespace echoloop::cli::test {
 
 struct CliRun {
-    int exitCode = -1; ///< -1 when it did not finish within two minutes (a hang)
+    int exitCode = -1; ///< -1 when it did not finish within two minutes (a hang), -2 when a signal ended it
     QStringList lines; ///< standard output, one entry per non-empty line
     QString errors;    ///< standard error
 };
@@ -21,6 +21,16 @@ CliRun RunCli(const QStringList& args);
 /// cannot pass on (bytes that are not UTF-8): script may use printf escapes, as in
 /// "info \"$(printf 'a\\347.wav')\"".
 CliRun RunCliInShell(const QString& script, const QString& workingDir);
+
+/// Runs program (a path) with args under a file-size limit of bytes, as `ulimit -f` sets one, and
+/// with SIGXFSZ's default action (which ends the process) whatever this process does with it.
+/// Standard output goes to outputFile when one is given.
+CliRun RunUnderFileSizeLimit(const QString& program, const QStringList& args, uint64_t bytes,
+                             const QString& outputFile = {});
+
+/// Paths of the built programs: echoloop-cli and the player.
+QString CliPath();
+QString PlayerPath();
 
 /// Path of a committed fixture.
 QString Fixture(const char* name);

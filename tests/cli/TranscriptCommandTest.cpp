@@ -56,8 +56,8 @@ TEST_F(TranscriptCommandTest, SaysWhenTheCountsDifferAndFillsWhatItCan) {
         const char* lastText;
     };
     const Case cases[] = {
-        {"One. Two. Three. Four. Five.", "transcript 5 sentences, recording 3", 3, "[00:02.000]Three.\r\n"},
-        {"Eins. Zwei.", "transcript 2 sentences, recording 3", 2, "[00:02.000]Three.\r\n"},
+        {"One. Two. Three. Four. Five.", "Transcript 5 sentences, recording 3", 3, "[00:02.000]Three.\r\n"},
+        {"Eins. Zwei.", "Transcript 2 sentences, recording 3", 2, "[00:02.000]Three.\r\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Import(c.transcript);
@@ -79,6 +79,31 @@ TEST_F(TranscriptCommandTest, ReadsAChineseTranscriptAndKeepsAUnicodeMarksFileUn
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(ReadBytes(Path("lesson.lrc")).startsWith("\xFF\xFE"));
     EXPECT_EQ(MarksText(), "[ti:Lesson] \r\n[00:00.000]你好。\r\n[00:01.000]谢谢！\r\n[00:02.000]再见。\r\n");
+}
+
+// UTF-16 without a byte-order mark is told by its zero bytes; bytes that are no text at all are
+// refused as a transcript without any.
+TEST_F(TranscriptCommandTest, ReadsUtf16WithoutAMarkAndRefusesWhatIsNoText) {
+    const QString text = QStringLiteral("Good morning.\r\nHow are you? 我很好。\r\n");
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    const CliRun run = Import(utf16.encode(text));
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.lines, QStringList{Path("lesson.wav") + ": 3 sentences filled"});
+    EXPECT_EQ(
+        MarksText(),
+        "[ti:Lesson] \r\n[00:00.000]Good morning.\r\n[00:01.000]How are you?\r\n[00:02.000]我很好。\r\n");
+
+    const QByteArray before = ReadBytes(Path("lesson.lrc"));
+    QByteArray noise(256 * 1024, '\0');
+    uint32_t state = 12345;
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const CliRun refused = Import(noise);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.lines.value(0).contains("holds no text")) << refused.lines.join(u'\n').toStdString();
+    EXPECT_EQ(ReadBytes(Path("lesson.lrc")), before);
 }
 
 TEST_F(TranscriptCommandTest, RefusesWhatCannotBeFilledAndLeavesTheMarksFile) {

@@ -63,6 +63,36 @@ TEST(DecodeMarksBytes, DetectsTheEncoding) {
     }
 }
 
+// A zero character ends the text as it always has; the next save would then drop whatever followed,
+// so the reader says on which line it stopped. Zeros alone after the text hide nothing.
+TEST(DecodeMarksFile, SaysOnWhichLineAZeroStoppedTheReading) {
+    const QString three = QStringLiteral("[ti:A]\r\n[00:01.000]你好\r\n[00:02.000]二\r\n");
+    const QString first = QStringLiteral("[ti:A]\r\n[00:01.000]你好\r\n[00:02");
+    const QByteArray zero(1, '\0');
+    struct Case {
+        QByteArray bytes;
+        QString text;
+        int stoppedOnLine;
+    };
+    const Case cases[] = {
+        {three.toUtf8(), three, 0},
+        {three.toUtf8() + QByteArray(3, '\0'), three, 0},
+        {first.toUtf8() + zero + QByteArray(".000]二\r\n"), first, 3},
+        {QByteArray("\0[00:01.000]a", 14), QString(), 1},
+        {Gb18030(first) + zero + Gb18030(QStringLiteral("二")), first, 3},
+        {EncodeMarksText(three, true) + QByteArray(2, '\0'), three, 0},
+        {EncodeMarksText(first, true) + QByteArray(2, '\0') + Utf16Le(QStringLiteral("b")), first, 3},
+        {Utf16Le(first) + QByteArray(2, '\0') + Utf16Le(QStringLiteral("b")), first, 3},
+        {QByteArray(), QString(), 0},
+    };
+    for (const Case& c : cases) {
+        const MarksText read = DecodeMarksFile(c.bytes);
+        EXPECT_EQ(read.text, c.text) << c.bytes.toHex().constData();
+        EXPECT_EQ(read.stoppedOnLine, c.stoppedOnLine) << c.bytes.toHex().constData();
+        EXPECT_EQ(read.Whole(), c.stoppedOnLine == 0);
+    }
+}
+
 TEST(DecodeMarksBytes, WithoutByteOrderMarkLooksForTheBracketInTheFirst257Bytes) {
     const QString fits = QString(128, u'x') + kChinese;
     EXPECT_EQ(DecodeMarksBytes(Utf16Le(fits)), fits);

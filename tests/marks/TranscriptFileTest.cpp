@@ -36,6 +36,38 @@ TEST_F(TranscriptFileTest, ReadsEveryEncodingTheMarksReaderKnows) {
     }
 }
 
+// Without a byte-order mark UTF-16 shows by its zero bytes; zeros at the end are padding. Bytes that
+// are no text (binary data, invalid sequences, control characters) give no text at all.
+TEST_F(TranscriptFileTest, ToldByItsBytesAndRefusedWhenTheyAreNoText) {
+    const QString chinese = QStringLiteral("一、你好。\n二、再见。\n");
+    QStringEncoder le(QStringEncoder::Utf16LE);
+    QStringEncoder be(QStringEncoder::Utf16BE);
+    QByteArray noise(64 * 1024, '\0');
+    uint32_t state = 7;
+    for (char& byte : noise) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<char>(state >> 24);
+    }
+    const std::pair<QByteArray, QString> cases[] = {
+        {le.encode(kText), kText},
+        {be.encode(kText), kText},
+        {QByteArray("\xFE\xFF") + be.encode(kText), kText},
+        {le.encode(chinese), chinese},
+        {le.encode(kText) + QByteArray(4, '\0'), kText},
+        {kText.toUtf8() + QByteArray(3, '\0'), kText},
+        {noise, QString()},
+        {QByteArray("Hello.\0\0world.\r\n", 16), QString()},
+        {QByteArray("\x81\x20\xFF\x80 text"), QString()},
+        {QByteArray("Hello.\x1B[1mworld"), QString()},
+        {QByteArray("\xFF\xFE\x00\xD8"), QString()}, // a lone surrogate
+    };
+    for (const auto& [bytes, text] : cases) {
+        const TranscriptText read = ReadTranscriptFile(Write(bytes));
+        EXPECT_EQ(read.failure, TranscriptFailure::None);
+        EXPECT_EQ(read.text, text) << bytes.left(32).toHex().toStdString();
+    }
+}
+
 TEST_F(TranscriptFileTest, AReadOnlyTranscriptIsRead) {
     const QString path = Write(kText.toUtf8());
     ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0444), 0);

@@ -171,3 +171,29 @@ TEST(SaveMarks, PromptBeforeOpeningClearsTheFlagWhateverTheAnswer) {
     EXPECT_EQ(h.view->m_marksDirty, 0);
     EXPECT_EQ(ReadBytes(h.Path("lesson.lrc")), kLessonLrc);
 }
+
+// A zero byte ends the reading of a marks file; saving would then drop what followed it, so the
+// learner hears of it when the file opens and decides before it is written over (No by default).
+TEST(SaveMarks, AMarksFileReadOnlyUpToAZeroByteIsWrittenOverOnlyWhenTheLearnerSaysSo) {
+    ViewHarness h;
+    h.Start();
+    const QByteArray marks("[ti:Lesson]\r\n[00:00.000]one\r\n[00:02.500]tw\0o\r\n[00:05.000]three\r\n", 64);
+    h.OpenLesson("lesson.wav", 10, marks);
+    EXPECT_EQ(h.view->m_lyrics.size(), 2);
+    ASSERT_EQ(h.prompts.messages.size(), 1);
+    EXPECT_TRUE(h.prompts.messages[0].contains("只读到了第 3 行")) << h.prompts.messages[0].toStdString();
+
+    h.prompts.yesNoAnswers = {false};
+    h.view->OnCommand(Cmd::SaveMarks);
+    EXPECT_EQ(h.prompts.confirmations.size(), 1);
+    EXPECT_EQ(ReadBytes(h.Path("lesson.lrc")), marks);
+
+    h.prompts.yesNoAnswers = {true};
+    h.view->OnCommand(Cmd::SaveMarks);
+    EXPECT_EQ(ReadBytes(h.Path("lesson.lrc")),
+              QByteArray("[ti:Lesson] \r\n[00:00.000]one\r\n[00:02.500]tw\r\n"));
+    // Once written, the file holds what the learner sees: the next save asks nothing.
+    h.view->OnCommand(Cmd::SaveMarks);
+    EXPECT_EQ(h.prompts.confirmations.size(), 2);
+    EXPECT_TRUE(h.prompts.yesNoAnswers.empty());
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/UiTranslations.h"
 #include "marks/core/MarksFile.h"
 #include "player/core/CommandIds.h"
 #include "subtitles/CBackEdit.h"
@@ -171,4 +172,15 @@ TEST_F(TranscriptImportTest, NothingToFillIsSaidWithoutTouchingTheTexts) {
     Import("First.");
     EXPECT_EQ(h.prompts.messages, QStringList{"|请先打开录音并断句，再导入文稿。"});
     EXPECT_EQ(h.prompts.fileAnswers.size(), 1u);
+}
+
+// Each language joins the sentences of the count message its own way: English needs a capital at
+// the start and a space between the two sentences of the second line.
+TEST_F(TranscriptImportTest, TheCountMessageReadsAsSentencesInEnglish) {
+    const echoloop::app::UiTranslations english(*qApp, echoloop::app::InterfaceLanguage::English);
+    ASSERT_TRUE(english.HasOwnTexts());
+    Import("Un. Deux. Trois. Quatre. Cinq. Six.");
+    EXPECT_EQ(h.prompts.messages.value(0),
+              "|Transcript 6 sentences, recording 4\n"
+              "Filled the texts of 4 sentences in order. The marks were not moved.");
 }

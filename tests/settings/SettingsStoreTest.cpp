@@ -1,11 +1,21 @@
 #include "settings/SettingsStore.h"
 
+#include <cstring>
+#include <optional>
+#include <thread>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "tests/support/TestFiles.h"
 
@@ -193,4 +203,110 @@ TEST_F(SettingsStoreTest, ASettingsFileBehindALinkIsWrittenWhereTheLinkPoints) {
     }
     EXPECT_TRUE(QFileInfo(Path()).isSymLink());
     EXPECT_EQ(SettingsStore(real).Read(Keys::TitleSaying), QStringLiteral("new"));
+}
+
+namespace {
+
+// Makes a FIFO, a unix socket or (where this process may) a device node at path.
+bool MakeSpecialFile(const QString& kind, const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo") {
+        return mkfifo(name.constData(), 0600) == 0;
+    }
+    if (kind == "socket") {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path) {
+            return false;
+        }
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0) {
+            close(fd);
+        }
+        return bound;
+    }
+    return mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0; // what /dev/null is
+}
+
+mode_t TypeOf(const QString& path) {
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+} // namespace
+
+// Opening a FIFO for reading waits for a writer: the program would never start. A writer is kept
+// waiting on the other end, so a store that does open it is released (and the test fails) instead
+// of hanging.
+TEST_F(SettingsStoreTest, AFifoInTheFilesPlaceIsNeitherReadNorReplaced) {
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo"));
+    ASSERT_TRUE(MakeSpecialFile("fifo", fifo));
+    const QString linked = m_dir.filePath(QStringLiteral("linked.ini"));
+    ASSERT_TRUE(QFile::link(fifo, linked));
+    for (const QString& path : {fifo, linked}) {
+        std::thread writer([&fifo] {
+            const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) {
+                close(fd);
+            }
+        });
+        std::optional<SettingsStore> store;
+        store.emplace(path);
+        const int release = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer.join();
+        close(release);
+
+        EXPECT_TRUE(store->ReadError().contains(path)) << store->ReadError().toStdString();
+        EXPECT_EQ(store->Read(Keys::TitleSaying), QStringLiteral("Echoloop"));
+        store->Write(Keys::TitleSaying, QStringLiteral("new"));
+        EXPECT_FALSE(store->Flush()) << path.toStdString();
+        EXPECT_TRUE(store->FlushError().contains(path)) << store->FlushError().toStdString();
+        EXPECT_EQ(TypeOf(fifo), mode_t(S_IFIFO));
+    }
+}
+
+TEST_F(SettingsStoreTest, BehindALinkOnlyARegularFileIsReplaced) {
+    const QString real = m_dir.filePath(QStringLiteral("dotfiles/echoloop.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(real).absolutePath()));
+    ASSERT_TRUE(echoloop::test::WriteBytes(real, "[TITLE]\nSAYING1=old\n"));
+    struct Case {
+        QString kind;
+        QString target; // where the settings link points
+    };
+    // A FIFO is the test above's: opening it here could wait for ever.
+    const Case cases[] = {
+        {"socket", m_dir.filePath("special/socket")},
+        {"device", m_dir.filePath("special/device")},
+        {"nothing", m_dir.filePath("missing/folder/echoloop.ini")},
+        {"nothing", m_dir.filePath("dotfiles/not-yet.ini")},
+        {"link", m_dir.filePath("dotfiles/second-link.ini")}, // a link on to the real file
+    };
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath("special")));
+    ASSERT_TRUE(QFile::link(real, m_dir.filePath("dotfiles/second-link.ini")));
+    for (const Case& c : cases) {
+        if ((c.kind == "socket" || c.kind == "device") && !MakeSpecialFile(c.kind, c.target)) {
+            ASSERT_NE(c.kind, "socket");
+            continue; // a device node needs the right to make one
+        }
+        const QString path = m_dir.filePath(QStringLiteral("link-to-%1.ini").arg(c.kind));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(c.target, path));
+        const mode_t before = TypeOf(c.target);
+        SettingsStore store(path);
+        store.Write(Keys::TitleSaying, QStringLiteral("new"));
+        if (c.kind == "link") {
+            ASSERT_TRUE(store.Flush()) << store.FlushError().toStdString();
+            EXPECT_EQ(SettingsStore(real).Read(Keys::TitleSaying), QStringLiteral("new"));
+            EXPECT_EQ(TypeOf(c.target), mode_t(S_IFLNK));
+            continue;
+        }
+        EXPECT_FALSE(store.Flush()) << c.target.toStdString();
+        EXPECT_TRUE(store.FlushError().contains(path)) << store.FlushError().toStdString();
+        EXPECT_EQ(TypeOf(c.target), before) << c.target.toStdString();
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+    }
+    // A link to nothing made no folders where it points.
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("missing")));
 }

@@ -104,3 +104,14 @@ TEST(ToolEntry, ProgramsStartDirectlyAddressesAndFilesWithTheDesktop) {
         EXPECT_EQ(HowToLaunch(QString::fromUtf8(c.path), c.executable), c.launch) << c.path;
     }
 }
+
+TEST(ToolEntry, OnlyABareNameIsLookedUpOnPath) {
+    const std::pair<const char*, bool> cases[] = {
+        {"audacity", true},    {"goldendict-ng", true},        {"/usr/bin/audacity", false},
+        {"./drill", false},    {"bin/drill", false},           {"mailto:teacher@example.org", false},
+        {"c:notes.txt", true}, {"https://example.org", false}, {"", false},
+    };
+    for (const auto& [path, bare] : cases) {
+        EXPECT_EQ(IsProgramName(QString::fromUtf8(path)), bare) << path;
+    }
+}

@@ -3,7 +3,9 @@
 #include "tools/ToolsMenu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -105,6 +107,38 @@ TEST_F(ToolsFixture, StoredToolsSitBetweenTheSeparatorsAndOpenEachTheirWay) {
     // Choosing the menu item runs the same command.
     m_frame->Tools()->Items().at(0)->trigger();
     EXPECT_EQ(m_started, (QStringList{program, program}));
+}
+
+// A name typed without a folder is a program on PATH, as in a shell; an executable of that name in
+// the folder the player was started from is not the one meant. What cannot be started is told.
+TEST_F(ToolsFixture, ABareNameStartsTheProgramOnPathAndAToolThatCannotStartIsTold) {
+    const QString onPath = m_dir.filePath("bin/echoloop-drill");
+    const QString inStartFolder = m_dir.filePath("start/echoloop-drill");
+    for (const QString& program : {onPath, inStartFolder}) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(program).absolutePath()));
+        QFile file(program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    }
+    const QByteArray savedPath = qgetenv("PATH");
+    const QString savedFolder = QDir::currentPath();
+    qputenv("PATH", QFile::encodeName(m_dir.filePath("bin")));
+    ASSERT_TRUE(QDir::setCurrent(m_dir.filePath("start")));
+    StoreTools(2, {"练习*echoloop-drill", "缺*echoloop-missing"});
+    Make();
+
+    EXPECT_TRUE(m_frame->RunCommand(31000));
+    EXPECT_TRUE(m_frame->RunCommand(31001));
+    m_frame->SetProgramStarter([](const QString&) { return false; });
+    EXPECT_TRUE(m_frame->RunCommand(31000));
+    QDir::setCurrent(savedFolder);
+    qputenv("PATH", savedPath);
+
+    EXPECT_EQ(m_started, QStringList{onPath});
+    EXPECT_TRUE(m_urls.empty());
+    EXPECT_EQ(m_prompts.messages, (QStringList{"|找不到程序“echoloop-missing”：PATH 列出的文件夹里都没有它。",
+                                               "|无法打开“echoloop-drill”。"}));
 }
 
 TEST_F(ToolsFixture, AStoredCountAboveEightBuildsNothingAtStartAndTheDialogMendsItToEight) {

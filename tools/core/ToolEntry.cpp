@@ -40,14 +40,26 @@ int BoundedToolCount(int storedCount) {
     return std::clamp(storedCount, 0, kMaxTools);
 }
 
+namespace {
+
+// "https://...", "file:///..." and mail addresses; a file name with a colon in it stays a file.
+bool IsAddress(const QString& path) {
+    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://|mailto:)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return scheme.match(path).hasMatch();
+}
+
+} // namespace
+
 ToolLaunch HowToLaunch(const QString& path, bool isExecutableFile) {
     if (isExecutableFile) {
         return ToolLaunch::Program;
     }
-    // "https://...", "file:///..." and mail addresses; a file name with a colon in it stays a file.
-    static const QRegularExpression scheme(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*://|mailto:)"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return scheme.match(path).hasMatch() ? ToolLaunch::Address : ToolLaunch::LocalFile;
+    return IsAddress(path) ? ToolLaunch::Address : ToolLaunch::LocalFile;
+}
+
+bool IsProgramName(const QString& path) {
+    return !path.isEmpty() && !path.contains(QLatin1Char('/')) && !IsAddress(path);
 }
 
 } // namespace echoloop::tools

@@ -39,5 +39,8 @@ int BoundedToolCount(int storedCount);
 enum class ToolLaunch { Program, Address, LocalFile };
 /// The way to start path; isExecutableFile: path names an executable regular file. Any thread.
 ToolLaunch HowToLaunch(const QString& path, bool isExecutableFile);
+/// True when path is a bare program name ("audacity": no '/', no address), to be looked up on
+/// PATH as a shell would rather than in whatever folder the player was started in. Any thread.
+bool IsProgramName(const QString& path);
 
 } // namespace echoloop::tools
