@@ -532,9 +532,11 @@ void CMainFrame::RunToolManagement() {
 }
 
 void CMainFrame::ShowAbout() {
-    m_prompts.Message(
-        tr("Echoloop %1\n复读机：逐句听、逐句跟读的语言学习播放器。").arg(QStringLiteral(ECHOLOOP_VERSION)),
-        tr("关于 Echoloop"), IPrompts::Icon::Information);
+    m_prompts.Message(tr("Echoloop %1\n复读机：逐句听、逐句跟读的语言学习播放器。\n\n"
+                         "本程序是自由软件，依照 GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本发布，"
+                         "不提供任何担保。")
+                          .arg(QStringLiteral(ECHOLOOP_VERSION)),
+                      tr("关于 Echoloop"), IPrompts::Icon::Information);
 }
 
 void CMainFrame::ToggleToolBar() {

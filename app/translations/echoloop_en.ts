@@ -270,9 +270,13 @@
     </message>
     <message>
         <source>Echoloop %1
-复读机：逐句听、逐句跟读的语言学习播放器。</source>
+复读机：逐句听、逐句跟读的语言学习播放器。
+
+本程序是自由软件，依照 GNU 通用公共许可证第 3 版或（由您选择）任何更新的版本发布，不提供任何担保。</source>
         <translation>Echoloop %1
-Sentence repeater: a player for language learners that listens and reads after the speaker one sentence at a time.</translation>
+Sentence repeater: a player for language learners that listens and reads after the speaker one sentence at a time.
+
+This program is free software, released under the GNU General Public License version 3 or (at your option) any later version, with no warranty.</translation>
     </message>
     <message>
         <source>关于 Echoloop</source>

@@ -381,6 +381,16 @@ TEST_F(FrameFixture, HelpAndWebPagesSayWhatToOpenWhenNothingOpensThem) {
     EXPECT_TRUE(m_prompts.messages.isEmpty());
 }
 
+// The program is shared under the GPL; the about box is where a user of the window learns so.
+TEST_F(FrameFixture, AboutBoxNamesTheVersionAndTheLicence) {
+    MakeFrame();
+    m_frame->RunCommand(Cmd::About);
+    ASSERT_EQ(m_prompts.messages.size(), 1);
+    const QString& about = m_prompts.messages[0];
+    EXPECT_TRUE(about.contains(QStringLiteral(ECHOLOOP_VERSION))) << about.toStdString();
+    EXPECT_TRUE(about.contains("GNU 通用公共许可证第 3 版")) << about.toStdString();
+}
+
 TEST_F(FrameFixture, RecentFilesAreKeptStoredAndOpenedThroughTheView) {
     MakeFrame();
     EXPECT_FALSE(m_frame->CommandState(Cmd::RecentFileFirst).enabled);
