@@ -4,13 +4,15 @@ set(CPACK_PACKAGE_NAME echoloop)
 set(CPACK_PACKAGE_VENDOR "The Echoloop developers")
 set(CPACK_PACKAGE_CONTACT "The Echoloop developers <echoloop@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sentence-by-sentence audio player for language learners")
+# Debian shows the description as it stands, line by line; lintian wants lines under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Echoloop opens a lesson recording, cuts it into sentences at its pauses (or lets the learner mark
-them while listening) and plays it one sentence at a time: it repeats each sentence with a pause
-that grows with its length, slows sentences down without changing their pitch, records the
-learner's voice after each play to compare, and keeps a dictation of the texts in an LRC file
-beside the recording. echoloop-cli splits whole courses and writes sentence libraries of MP3 files
-for portable players.")
+  "Echoloop opens a lesson recording, cuts it into sentences at its pauses (or
+lets the learner mark them while listening) and plays it one sentence at a
+time: it repeats each sentence with a pause that grows with its length, slows
+sentences down without changing their pitch, records the learner's voice after
+each play to compare, and keeps a dictation of the texts in an LRC file beside
+the recording. echoloop-cli splits whole courses and writes sentence libraries
+of MP3 files for portable players.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://echoloop.example.org/")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

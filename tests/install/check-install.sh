@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary DESTDIR and checks what a desktop finds there: both programs
 # (and that the CLI runs), the user guides, the icons at every size, a valid desktop entry and
-# AppStream metainfo, the MIME types the entry claims, and man pages that format without warnings.
+# AppStream metainfo, the MIME types the entry claims, man pages that format without warnings, and
+# the copyright file and changelog of the Debian package.
 #   check-install.sh BUILD_DIR [PREFIX]
 set -euo pipefail
 build=$1
@@ -67,4 +68,21 @@ for page in echoloop echoloop-cli; do
   warnings=$(zcat "$man" | groff -t -man -Tutf8 -ww -z 2>&1)
   [ -z "$warnings" ] || fail "the man page $page.1 formats with warnings: $warnings"
 done
+# The licence and history where Debian looks for them: a machine-readable copyright file naming the
+# GPL, and the changelog compressed without a name or time so every build gives the same bytes.
+docs=$share/doc/echoloop
+copyright=$docs/copyright
+[ -s "$copyright" ] || fail "the copyright file is missing"
+head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file is not machine-readable (DEP-5)"
+grep -q '^License: GPL-3+$' "$copyright" || fail "the copyright file does not name the GPL-3+"
+changelog=$docs/changelog.gz
+[ -s "$changelog" ] || fail "the changelog is missing"
+gzip -t "$changelog" || fail "the changelog is not gzip"
+# Bytes 4-7 of a gzip header are its time, 3 its flags (8: a name follows); both left out by -n.
+[ "$(od -An -tu1 -j3 -N5 "$changelog" | tr -s ' ')" = " 0 0 0 0 0" ] ||
+  fail "the changelog's gzip header holds a name or a time"
+version=$("$root/bin/echoloop-cli" --version | sed -n 's/^echoloop-cli //p')
+zcat "$changelog" | head -n1 | grep -q "^echoloop ($version) " ||
+  fail "the changelog's newest entry is not version $version"
 echo "check-install: $prefix laid out in a DESTDIR and valid"
