@@ -5,13 +5,10 @@
 namespace echoloop::player {
 
 int ProgressPercent(uint64_t position, uint64_t from, uint64_t to) {
-    if (to <= from || position >= to) {
-        return to <= from ? 0 : 100;
-    }
-    if (position <= from) {
+    if (to <= from || position <= from) {
         return 0;
     }
-    return int((position - from) * 100 / (to - from));
+    return int((std::min(position, to) - from) * 100 / (to - from));
 }
 
 uint32_t RecordingFrameOfStretched(uint32_t from, uint32_t to, uint64_t stretchedPosition,
