@@ -320,7 +320,7 @@ void CMainFrame::BuildShortcuts() {
 
 void CMainFrame::UpdateMenuKeyTexts() {
     for (int i = 0; i < echoloop::shortcuts::kShortcutRecordCount; ++i) {
-        const int id = echoloop::shortcuts::kFirstShortcutCommand + i;
+        const int id = echoloop::shortcuts::ShortcutCommand(i);
         QAction* action = m_actions.value(id);
         if (id == Cmd::TrayDisplay || !action) {
             continue; // not in the menu

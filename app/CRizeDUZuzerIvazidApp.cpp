@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include "app/CMainFrame.h"
+#include "app/PlayerAssembly.h"
 #include "app/QtDesktopShell.h"
 #include "app/QtPrompts.h"
 #include "app/UiTranslations.h"
@@ -137,7 +138,7 @@ int CRizeDUZuzerIvazidApp::InitInstance() {
     using echoloop::engine::NameFromFileSystem;
     services.resumeFile = echoloop::resume::ResumeFilePath(NameFromFileSystem(qgetenv("XDG_STATE_HOME")),
                                                            NameFromFileSystem(qgetenv("HOME")));
-    m_pView = new CRizeDUZuzerIvazidView(services, m_frame.get());
+    m_pView = echoloop::app::AssemblePlayer(services, m_frame.get()).release(); // the frame owns it
     m_pView->SetStartFile(m_startFile);
     m_bridge = std::make_unique<echoloop::app::ViewBridge>(*m_pView);
     m_frame->SetView(m_bridge.get());

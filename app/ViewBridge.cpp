@@ -29,10 +29,10 @@ void ViewBridge::LayoutChildren() {
     m_view.LayoutChildren();
 }
 bool ViewBridge::PlaylistActive() const {
-    return m_view.m_playlistActive != 0;
+    return m_view.Playlist().Active();
 }
 void ViewBridge::SetPlaylistActive(bool active) {
-    m_view.m_playlistActive = active ? 1 : 0;
+    m_view.Playlist().SetActive(active);
 }
 bool ViewBridge::DictationMode() const {
     return m_view.m_dictationMode != 0;
@@ -45,7 +45,7 @@ void ViewBridge::CloseDictation() {
 }
 
 void ViewBridge::ApplyPreferences(const Preferences& values) {
-    m_view.m_autoJump = values.autoJump;
+    m_view.Playlist().SetAutoAdvance(values.autoJump);
     m_view.m_recordPrompt = values.recordPrompt;
     m_view.m_autoAdapt = values.autoAdapt;
     m_view.m_unicodeText = values.unicodeText;

@@ -46,32 +46,32 @@ void CRizeDUZuzerIvazidView::RebuildRegions() {
     AddSentenceRegions();
 }
 
-bool CRizeDUZuzerIvazidView::SaveMarks() {
+CRizeDUZuzerIvazidView::MarksSave CRizeDUZuzerIvazidView::SaveMarks() {
     // A row being typed into is part of what is saved.
     EndRowEdit();
     if (m_marksPath.isEmpty()) {
-        return false; // no recording, nothing to write
+        return MarksSave::NothingToWrite; // no recording
     }
     // The file holds more than was read; writing over it loses the rest, which only the learner may
     // decide. Declined, nothing is written.
     if (m_marksReadUpToLine > 0 &&
         !m_services.prompts->Confirm(tr("断点文件只读到了第 %1 行，保存会丢掉它后面的内容。\n仍然保存吗？")
                                          .arg(m_marksReadUpToLine))) {
-        return false;
+        return MarksSave::NotSaved;
     }
     const QByteArray bytes = EncodeMarksText(MarksFileText(m_lyricHeader, m_lyrics), m_unicodeText != 0);
     const AtomicFile::Outcome outcome = WriteMarksFileAtomically(m_marksPath, bytes);
     if (outcome.Written()) {
         m_marksReadUpToLine = 0; // the file is now what the learner sees
-        return true;
+        return MarksSave::Saved;
     }
     if (outcome.failure != AtomicFile::Failure::NotCreated) {
         // A full disk or a refused link: the old file is untouched and the learner can free space.
         m_services.prompts->Message(tr("断点和字幕没有保存，原来的文件保持不变。\n%1").arg(outcome.reason),
                                     {}, IPrompts::Icon::Warning);
-        return false;
+        return MarksSave::NotSaved;
     }
-    return SaveMarksElsewhere(bytes, outcome.reason);
+    return SaveMarksElsewhere(bytes, outcome.reason) ? MarksSave::Saved : MarksSave::NotSaved;
 }
 
 bool CRizeDUZuzerIvazidView::SaveMarksElsewhere(const QByteArray& bytes, const QString& reason) {
@@ -97,7 +97,7 @@ bool CRizeDUZuzerIvazidView::SaveMarksElsewhere(const QByteArray& bytes, const Q
 
 void CRizeDUZuzerIvazidView::OnSaveMarks() {
     // What was not written stays unsaved, so the question at exit still comes.
-    if (SaveMarks()) {
+    if (SaveMarks() != MarksSave::NotSaved) {
         m_marksDirty = 0;
     }
     if (m_services.sounds) {
@@ -117,7 +117,7 @@ bool CRizeDUZuzerIvazidView::PromptSaveMarks() {
     }
     // A save that did not happen (the learner was told why) stops what was about to replace the
     // marks in memory.
-    if (!SaveMarks()) {
+    if (SaveMarks() == MarksSave::NotSaved) {
         return false;
     }
     m_marksDirty = 0;

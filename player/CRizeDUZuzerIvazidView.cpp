@@ -57,9 +57,11 @@ CRizeDUZuzerIvazidView::CRizeDUZuzerIvazidView(const ViewServices& services, QWi
         m_ownTimers = std::move(timers);
     }
     m_timers->SetHandler([this](int id) { OnTimer(id); });
-    if (services.settings) {
-        m_collectDlg.LoadPlaylist(*services.settings);
-    }
+    RegisterPlayerCommands();
+}
+
+void CRizeDUZuzerIvazidView::InstallPlaylist(std::unique_ptr<IPlaylist> playlist) {
+    m_playlist = std::move(playlist);
 }
 
 CRizeDUZuzerIvazidView::~CRizeDUZuzerIvazidView() {
@@ -222,7 +224,6 @@ void CRizeDUZuzerIvazidView::ReadSettings() {
     m_repeatCount = 0;
     m_lrcNaming = settings.Read(Keys::WalkmanLrcName);
     m_downloadTool = settings.Read(Keys::WalkmanTool);
-    m_autoJump = settings.Read(Keys::PrefAutoJump);
     m_autoAdapt = settings.Read(Keys::PrefAutoAdapt);
     m_saying = settings.Read(Keys::TitleSaying);
     m_recordPrompt = settings.Read(Keys::PrefRecPrompt);
@@ -285,7 +286,7 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
     // A save that did not happen asks again, so space can be freed or another place chosen; only
     // the learner's No lets the marks go.
     while (m_marksDirty && m_markCount > 0 && m_services.prompts->AskYesNo(tr("要保存断点和文本吗？"))) {
-        if (SaveMarks()) {
+        if (SaveMarks() != MarksSave::NotSaved) {
             break;
         }
     }
@@ -314,7 +315,7 @@ QString CRizeDUZuzerIvazidView::WriteExitSettings() {
         style.repeatMode = m_repeatMode != 0;
         settings.Write(Keys::PrefWinStyle, static_cast<int>(style.ToStored()));
     }
-    return m_collectDlg.SaveAtExit(settings);
+    return m_playlist->SaveAtExit(settings);
 }
 
 void CRizeDUZuzerIvazidView::OnVolumeSlider(int position) {

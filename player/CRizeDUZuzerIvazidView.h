@@ -15,11 +15,14 @@
 #include "engine/IEditor.h"
 #include "engine/file/AtomicFile.h"
 #include "marks/core/MarkList.h"
+#include "player/CommandRegistry.h"
 #include "player/ICommandTarget.h"
+#include "player/IPlayback.h"
+#include "player/IPlaylist.h"
 #include "player/IViewTimers.h"
 #include "player/ViewServices.h"
+#include "player/core/OpenRules.h"
 #include "player/core/PlayState.h"
-#include "playlist/CCollectDlg.h"
 #include "resume/core/FileIdentity.h"
 #include "subtitles/core/CLyric.h"
 #include "subtitles/core/DictationCheck.h"
@@ -35,6 +38,7 @@ class CTimerDlg;
 class CSubtitleBar;
 class CDictationList;
 class OpenProgress;
+struct IntKey;
 namespace echoloop::marks {
 struct MarkEdit;
 struct MarkEditContext;
@@ -48,7 +52,7 @@ struct TickState;
 // state, the mark list with its companions, and the dialogs that carry settings. The feature
 // folders implement its operations (marks/, recording/, subtitles/); this header is the one list
 // of its state.
-class CRizeDUZuzerIvazidView : public QWidget, public ICommandTarget {
+class CRizeDUZuzerIvazidView : public QWidget, public ICommandTarget, public IPlayback {
     Q_OBJECT
 
 public:
@@ -61,14 +65,23 @@ public:
     void OnDestroy();
     /// The file named on the command line, relative to the current folder; opened on the first tick.
     void SetStartFile(const QString& path);
-    /// Recent-file command: prompt to save, open, leave the playlist on success.
+    /// The one way a recording is opened. The origin decides what becomes of the open recording's
+    /// unsaved marks (asked, or saved unasked) and of the playlist flag; a failure was told.
+    echoloop::player::OpenOutcome OpenRecording(const QString& path,
+                                                echoloop::player::OpenOrigin origin) override;
+    /// Recent-file command: opens path as the learner's choice from the recent files.
     void OpenRecentFile(const QString& path);
     /// Places the engine control, progress bar, slider and subtitle area.
     void LayoutChildren();
 
-    // ICommandTarget
+    // ICommandTarget: the ids in Commands()
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandUi& ui) override;
+    /// The commands the player answers; the features register theirs here when the player is
+    /// assembled.
+    CommandRegistry& Commands() { return m_commands; }
+    /// A preference switched from the menu: inverted and written at once.
+    void TogglePreference(int& member, const IntKey& key);
 
     /// Every timer fire (a ViewTimer id) ends here.
     void OnTimer(int id);
@@ -77,21 +90,33 @@ public:
     /// Volume slider moved (position 0-65535, top is loud).
     void OnVolumeSlider(int position);
 
+    /// The playlist, installed when the player is assembled.
+    IPlaylist& Playlist() { return *m_playlist; }
+    void InstallPlaylist(std::unique_ptr<IPlaylist> playlist);
+
+    // IPlayback (the rest are the commands below)
+    bool FileLoaded() const override { return m_fileLoaded != 0; }
+    QString LoadedRecording() const override { return m_loadedMediaPath; }
+    bool RepeatMode() const override { return m_repeatMode != 0; }
+    /// Saves modified marks without a question (moving on within the playlist); false when the
+    /// save did not happen, so the marks must stay.
+    bool SaveMarksUnasked() override;
+
     // --- play-state operations ---
-    void StartPlayback();
+    void StartPlayback() override;
     void StopPlayback();
     void PausePlayback();
     void ResumePlayback();
 
     // --- playback and repeat commands ---
-    void OnPlayPause();
-    void OnStop();
+    void OnPlayPause() override;
+    void OnStop() override;
     void OnBackToSentenceStart();
     void OnRepeatToggle();
     void OnSpeedStep(bool faster);
     void OnRepeatSettings();
     void StepSentence(bool backward);
-    void SelectCurrentSentence();
+    void SelectCurrentSentence() override;
     void PlaySentenceAtSpeed(bool showStatus);
     /// Copies the current sentence into the speed player and stretches it to m_speed, unless that
     /// was done already; plays nothing.
@@ -103,20 +128,6 @@ public:
     void Tick();
     void FirstTickWork();
 
-    // --- playlist ---
-    /// Page Up/Down outside the split display: the previous or next entry, opened and played.
-    void StepPlaylist(bool forward);
-    /// Opens the entry at the playlist's position (unless it is empty) and starts playback.
-    void StartPlaylistAtPosition();
-    /// Opens the next playlist entry when the tick asked for it and AUTOJUMP is on.
-    void AdvancePlaylist();
-    /// Entries playback can use.
-    int PlaylistCount() const;
-    void OnPlaylistToggle();
-    void OnShuffleToggle();
-    /// The favourites and playlist dialog (F5).
-    void OnFavourites();
-
     // --- marks ---
     int FindSentence(uint32_t position) const;
     void MarksFromLyrics();
@@ -124,9 +135,14 @@ public:
     /// RebuildRegions in its two halves: delete every engine region / add one per sentence.
     void ClearRegions();
     void AddSentenceRegions();
-    /// Writes the marks file; true when written. A failure is reported to the learner, who is
-    /// offered another place when the recording's folder or marks file may not be written.
-    bool SaveMarks();
+    enum class MarksSave {
+        Saved,
+        NotSaved,      // failed or declined; the learner was told why or made the choice
+        NothingToWrite // no recording is open
+    };
+    /// Writes the marks file. A failure is reported to the learner, who is offered another place
+    /// when the recording's folder or marks file may not be written.
+    MarksSave SaveMarks();
     bool SaveMarksElsewhere(const QByteArray& bytes, const QString& reason);
     void OnSaveMarks();
     /// Asks to save unsaved marks; false when the learner said Yes and the save did not happen:
@@ -138,7 +154,6 @@ public:
     void DeleteMark();
 
     // --- opening ---
-    bool OpenMediaFile();
     /// Decodes m_mediaPath into instance 1 with progress; false (after a message unless
     /// cancelled) when it cannot be opened. Instance 1 is unchanged then.
     bool DecodeIntoEditor();
@@ -270,8 +285,6 @@ public:
     int m_pauseRunning = 0;
     int m_pauseDone = 0;
     int m_fileLoaded = 0;
-    int m_playlistActive = 0;
-    int m_advancePlaylist = 0;
     QString m_mediaPath;
     QString m_loadedMediaPath; // the file instance 1 holds; m_mediaPath returns to it after a failed open
     QString m_startFile;
@@ -315,7 +328,6 @@ public:
     int m_globalSpeed = 0;
     int m_speedStep = 10;
     int m_unicodeText = 0;
-    int m_autoJump = 1;
     int m_autoAdapt = 1;
     int m_recordPrompt = 1;
     int m_openFavouritesAtStart = 0;
@@ -355,9 +367,6 @@ public:
     QVector<int> m_replayList;   // while set, repeat mode steps through these sentences only
     int m_barHiddenForCheck = 0; // the bar would show the answers: it comes back after checking
 
-    // favourites and playlist: the dialog object carries the playlist for the view's whole life
-    CCollectDlg m_collectDlg{this};
-
     // daily timers
     CTimerDlg* m_timerDlg = nullptr; // a child of the view, built at the initial update
     bool m_shutdownToggle = true;    // shared by the three timers for the whole run
@@ -369,7 +378,6 @@ public:
     bool m_exporting = false; // a sentence library is being written: commands, timers and rows wait
 
     // A message box runs its own event loop, in which the view's timers keep firing.
-    bool m_advancing = false;      // the playlist is moving on (a message may be open): the tick waits
     bool m_checkingTimers = false; // the daily timers ring or report: a check due meanwhile waits
 
     // the tick's own memory
@@ -386,6 +394,10 @@ public:
     CDictationList* m_lyricList = nullptr; // created the first time the dictation list is shown
 
 private:
+    void RegisterPlayerCommands();
+    CommandRegistry m_commands;
+    std::unique_ptr<IPlaylist> m_playlist;
+
     // start-up, in order
     void SetPaneSizes();
     void CreateEditorWithControls();
@@ -400,11 +412,11 @@ private:
     void ApplyBarStyle();
     void ApplyListStyle();
 
+    /// Opens m_mediaPath (see OpenRecording); false when it could not be opened (told, unless
+    /// cancelled); m_mediaPath then points at the file still loaded.
+    bool OpenMediaFile();
     /// Why something kept at exit (the playlist's place) could not be written; empty when it was.
     QString WriteExitSettings();
-    /// Saves modified marks without a question (moving on within the playlist); false when the
-    /// save did not happen, so the marks must stay.
-    bool SaveMarksUnasked();
     echoloop::player::TickState TickStateNow() const;
     void CarryOut(const echoloop::player::TickDecision& next);
     /// What the learner hears, shown: the cursor on a slowed or sped-up sentence (mapped back onto

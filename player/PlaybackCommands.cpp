@@ -71,8 +71,8 @@ void CRizeDUZuzerIvazidView::OnPlayPause() {
         FollowSentenceInList(0);
         return;
     }
-    if (PlaylistCount() > 0) {
-        StartPlaylistAtPosition();
+    if (m_playlist->PlayableCount() > 0) {
+        m_playlist->StartAtPosition();
     }
 }
 
@@ -175,8 +175,8 @@ void CRizeDUZuzerIvazidView::OnRepeatToggle() {
     StopRecorder();
     m_speedPlayer->Stop();
     m_speedPlayState = PlayState::Stopped;
-    if (!m_fileLoaded && PlaylistCount() > 0) {
-        StartPlaylistAtPosition();
+    if (!m_fileLoaded && m_playlist->PlayableCount() > 0) {
+        m_playlist->StartAtPosition();
     }
     if (!m_fileLoaded) {
         return;

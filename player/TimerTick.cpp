@@ -69,10 +69,9 @@ void CRizeDUZuzerIvazidView::FirstTickWork() {
     }
     m_firstTickDone = true;
     if (!m_startFile.isEmpty()) {
-        m_mediaPath = m_startFile;
-        OpenMediaFile();
+        OpenRecording(m_startFile, echoloop::player::OpenOrigin::CommandLine);
     } else if (m_openFavouritesAtStart) {
-        OnFavourites();
+        m_playlist->OnFavourites();
     }
 }
 
@@ -83,13 +82,13 @@ void CRizeDUZuzerIvazidView::StartPauseTimer(uint32_t ms) {
 
 void CRizeDUZuzerIvazidView::Tick() {
     // While the playlist moves on, a message about it may be open; the tick carries on after.
-    if (!m_fileLoaded || m_advancing) {
+    if (!m_fileLoaded || m_playlist->Advancing()) {
         return;
     }
     const TickDecision next = DecideTick(TickStateNow());
     CarryOut(next);
     if (next.step != TickStep::Busy) {
-        AdvancePlaylist();
+        m_playlist->AdvanceIfRequested();
     }
     RequestPlaylistAdvanceNearEnd();
     FollowWhatIsHeard();
@@ -134,8 +133,8 @@ TickState CRizeDUZuzerIvazidView::TickStateNow() const {
     s.followRead = m_followRead != 0;
     s.pausePercent = m_pausePercent;
     s.speed = m_speed;
-    s.playlistActive = m_playlistActive != 0;
-    s.playlistHasEntries = PlaylistCount() > 0;
+    s.playlistActive = m_playlist->Active();
+    s.playlistHasEntries = m_playlist->PlayableCount() > 0;
     s.sentence = m_sentence;
     s.markCount = m_markCount;
     // The engine is asked only what this tick's decision can depend on.
@@ -187,7 +186,7 @@ void CRizeDUZuzerIvazidView::CarryOut(const TickDecision& next) {
     case TickStep::NextSentence:
     case TickStep::HoldForNextFile:
         if (next.requestPlaylistAdvance) {
-            m_advancePlaylist = 1;
+            m_playlist->RequestAdvance();
         }
         if (next.step == TickStep::NextSentence) {
             StepSentence(false);
@@ -228,8 +227,8 @@ void CRizeDUZuzerIvazidView::ShowProgress() {
 
 void CRizeDUZuzerIvazidView::RequestPlaylistAdvanceNearEnd() {
     // In normal mode a playlist file ends by running out; the advance waits for the player's idle.
-    if (!m_repeatMode && m_playlistActive && PlaylistCount() > 0 &&
+    if (!m_repeatMode && m_playlist->Active() && m_playlist->PlayableCount() > 0 &&
         int64_t(m_selection->GetLength()) - int64_t(m_selection->GetPosition()) < kEndOfFileFrames) {
-        m_advancePlaylist = 1;
+        m_playlist->RequestAdvance();
     }
 }

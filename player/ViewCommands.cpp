@@ -1,5 +1,5 @@
-// Command routing of the view: one row per command it answers, with the handler and, for a
-// toggle, the member its check mark shows.
+// The player's own commands (playing, stepping, speed, opening, the display) registered next to
+// their handlers, and the routing of every command id through the registry.
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/core/CommandIds.h"
 #include "settings/ISettingsStore.h"
@@ -7,126 +7,59 @@
 namespace Cmd = echoloop::player::Cmd;
 
 namespace {
-
-using View = CRizeDUZuzerIvazidView;
-
-struct ViewCommand {
-    int id;
-    void (*run)(View& view);
-    bool (*checked)(const View& view);           // null: the item has no check mark
-    bool (*enabled)(const View& view) = nullptr; // null: always offered
-};
-
 // The display types of the view's two display commands.
 constexpr int kWaveform = 1;
 constexpr int kSpectrum = 2;
-
-// A preference toggled from the menu is written at once.
-void TogglePreference(View& view, int& member, const IntKey& key) {
-    member = !member;
-    view.m_services.settings->Write(key, member);
-}
-
-const ViewCommand kViewCommands[] = {
-    {Cmd::PlayPause, [](View& v) { v.OnPlayPause(); }, [](const View& v) { return v.m_idle == 0; }},
-    {Cmd::NextSentence, [](View& v) { v.StepSentence(false); }, nullptr},
-    {Cmd::PreviousSentence, [](View& v) { v.StepSentence(true); }, nullptr},
-    {Cmd::BackToSentenceStart, [](View& v) { v.OnBackToSentenceStart(); }, nullptr},
-    {Cmd::Stop, [](View& v) { v.OnStop(); }, nullptr},
-    {Cmd::RepeatMode, [](View& v) { v.OnRepeatToggle(); }, [](const View& v) { return v.m_repeatMode != 0; }},
-    {Cmd::Slower, [](View& v) { v.OnSpeedStep(false); }, nullptr},
-    {Cmd::Faster, [](View& v) { v.OnSpeedStep(true); }, nullptr},
-    {Cmd::RepeatSettings, [](View& v) { v.OnRepeatSettings(); }, nullptr},
-    {Cmd::OpenFile, [](View& v) { v.OnOpenFile(); }, nullptr},
-    {Cmd::SaveMarks, [](View& v) { v.OnSaveMarks(); }, nullptr},
-    {Cmd::AutoSplit, [](View& v) { v.AutoSplit(); }, nullptr},
-    {Cmd::AutoSplitSettings, [](View& v) { v.OnSplitSettings(); }, nullptr},
-    {Cmd::InsertMark, [](View& v) { v.InsertMark(); }, nullptr},
-    {Cmd::DeleteMark, [](View& v) { v.DeleteMark(); }, nullptr},
-    {Cmd::Record, [](View& v) { v.OnRecordToggle(); }, [](const View& v) { return v.m_recording != 0; }},
-    {Cmd::ReplayTake, [](View& v) { v.OnReplay(); }, nullptr},
-    {Cmd::FollowRead, [](View& v) { v.OnFollowReadToggle(); },
-     [](const View& v) { return v.m_followRead != 0; }},
-    {Cmd::TakeVolumeMode, [](View& v) { v.OnRecordVolumeMode(); },
-     [](const View& v) { return v.m_adjustRecVolume != 0; }},
-    {Cmd::SaveTake, [](View& v) { v.OnSaveTake(); }, nullptr},
-    {Cmd::WaveformDisplay, [](View& v) { v.OnVisualType(kWaveform); },
-     [](const View& v) { return v.m_visualType == kWaveform; }},
-    {Cmd::SpectrumDisplay, [](View& v) { v.OnVisualType(kSpectrum); },
-     [](const View& v) { return v.m_visualType == kSpectrum; }},
-    {Cmd::ZoomIn, [](View& v) { v.m_editor->ZoomIn(); }, nullptr},
-    {Cmd::ZoomOut, [](View& v) { v.m_editor->ZoomOut(); }, nullptr},
-    {Cmd::Favourites, [](View& v) { v.OnFavourites(); }, nullptr},
-    {Cmd::WindowUpOrPreviousTrack, [](View& v) { v.StepPlaylist(false); }, nullptr},
-    {Cmd::WindowDownOrNextTrack, [](View& v) { v.StepPlaylist(true); }, nullptr},
-    {Cmd::StartPlaylist, [](View& v) { v.OnPlaylistToggle(); },
-     [](const View& v) { return v.m_playlistActive == 1; }},
-    {Cmd::ShufflePlaylist, [](View& v) { v.OnShuffleToggle(); },
-     [](const View& v) { return v.m_collectDlg.m_shuffle; }},
-    {Cmd::SubtitleBar, [](View& v) { v.ToggleSubtitleBar(); },
-     [](const View& v) { return v.m_subtitleBar != 0; }},
-    {Cmd::Dictation, [](View& v) { v.ToggleDictation(true, true, true); },
-     [](const View& v) { return v.m_dictationMode != 0; }},
-    {Cmd::DictationCheck, [](View& v) { v.OnDictationCheckToggle(); },
-     [](const View& v) { return v.m_dictationChecking != 0; },
-     [](const View& v) { return v.m_dictationCheck; }},
-    {Cmd::ReplayMistakes, [](View& v) { v.OnReplayMistakes(); },
-     [](const View& v) { return !v.m_replayList.isEmpty(); },
-     [](const View& v) { return v.m_dictationCheck; }},
-    {Cmd::SubtitleFont, [](View& v) { v.OnSubtitleFont(); }, nullptr},
-    {Cmd::EditorFont, [](View& v) { v.OnEditorFont(); }, nullptr},
-    {Cmd::SubtitleBackground, [](View& v) { v.OnSubtitleBackground(); }, nullptr},
-    {Cmd::EditorBackground, [](View& v) { v.OnEditorBackground(); }, nullptr},
-    {Cmd::DefaultColours, [](View& v) { v.OnDefaultColours(); }, nullptr},
-    {Cmd::FavouriteSaying, [](View& v) { v.OnFavouriteSaying(); }, nullptr},
-    {Cmd::ImportTranscript, [](View& v) { v.OnImportTranscript(); }, nullptr,
-     [](const View& v) { return v.m_transcriptImport; }},
-    {Cmd::PlaylistAutoJump, [](View& v) { TogglePreference(v, v.m_autoJump, Keys::PrefAutoJump); },
-     [](const View& v) { return v.m_autoJump != 0; }},
-    {Cmd::AdaptiveSplit, [](View& v) { TogglePreference(v, v.m_autoAdapt, Keys::PrefAutoAdapt); },
-     [](const View& v) { return v.m_autoAdapt != 0; }},
-    {Cmd::GlobalSpeed, [](View& v) { TogglePreference(v, v.m_globalSpeed, Keys::PrefGlobalSpeed); },
-     [](const View& v) { return v.m_globalSpeed != 0; }},
-    {Cmd::MakeSentenceLibrary, [](View& v) { v.OnExportLibrary(); }, nullptr},
-    {Cmd::LrcNaming, [](View& v) { v.OnLrcNamingToggle(); },
-     [](const View& v) { return v.m_lrcNaming == 1; }},
-    {Cmd::DownloadToolSettings, [](View& v) { v.ChooseDownloadTool(); }, nullptr},
-    {Cmd::DownloadSentenceLibrary, [](View& v) { v.OnDownloadLibrary(); }, nullptr},
-    {Cmd::TimerSettings, [](View& v) { v.OnTimerSettings(); }, nullptr},
-    {Cmd::RunTimers, [](View& v) { v.OnRunTimers(); }, [](const View& v) { return v.TimersRunning(); }},
-};
-
-const ViewCommand* FindViewCommand(int id) {
-    for (const ViewCommand& command : kViewCommands) {
-        if (command.id == id) {
-            return &command;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
+void CRizeDUZuzerIvazidView::TogglePreference(int& member, const IntKey& key) {
+    // A preference toggled from the menu is written at once.
+    member = !member;
+    m_services.settings->Write(key, member);
+}
+
+void CRizeDUZuzerIvazidView::RegisterPlayerCommands() {
+    CommandRegistry& r = m_commands;
+    r.Add(Cmd::PlayPause, {[this] { OnPlayPause(); }, [this] { return m_idle == 0; }});
+    r.Add(Cmd::NextSentence, {[this] { StepSentence(false); }});
+    r.Add(Cmd::PreviousSentence, {[this] { StepSentence(true); }});
+    r.Add(Cmd::BackToSentenceStart, {[this] { OnBackToSentenceStart(); }});
+    r.Add(Cmd::Stop, {[this] { OnStop(); }});
+    r.Add(Cmd::RepeatMode, {[this] { OnRepeatToggle(); }, [this] { return m_repeatMode != 0; }});
+    r.Add(Cmd::Slower, {[this] { OnSpeedStep(false); }});
+    r.Add(Cmd::Faster, {[this] { OnSpeedStep(true); }});
+    r.Add(Cmd::RepeatSettings, {[this] { OnRepeatSettings(); }});
+    r.Add(Cmd::GlobalSpeed, {[this] { TogglePreference(m_globalSpeed, Keys::PrefGlobalSpeed); },
+                             [this] { return m_globalSpeed != 0; }});
+    r.Add(Cmd::OpenFile, {[this] { OnOpenFile(); }});
+    r.Add(Cmd::WaveformDisplay,
+          {[this] { OnVisualType(kWaveform); }, [this] { return m_visualType == kWaveform; }});
+    r.Add(Cmd::SpectrumDisplay,
+          {[this] { OnVisualType(kSpectrum); }, [this] { return m_visualType == kSpectrum; }});
+    r.Add(Cmd::ZoomIn, {[this] { m_editor->ZoomIn(); }});
+    r.Add(Cmd::ZoomOut, {[this] { m_editor->ZoomOut(); }});
+}
+
 bool CRizeDUZuzerIvazidView::OnCommand(int id) {
-    const ViewCommand* command = FindViewCommand(id);
+    const CommandRegistry::Handlers* command = m_commands.Find(id);
     if (!command) {
         return false;
     }
     // Nothing may act on a file that is still decoding or being exported.
     if (!m_opening && !m_exporting) {
-        command->run(*this);
+        command->run();
         SyncMicrophone(); // follow-read, the pause, a closed file: any command may change its need
     }
     return true;
 }
 
 bool CRizeDUZuzerIvazidView::OnUpdateCommand(int id, CommandUi& ui) {
-    const ViewCommand* command = FindViewCommand(id);
+    const CommandRegistry::Handlers* command = m_commands.Find(id);
     if (!command) {
         return false;
     }
-    ui.enabled = !command->enabled || command->enabled(*this);
-    ui.checked = command->checked && command->checked(*this);
+    ui.enabled = !command->enabled || command->enabled();
+    ui.checked = command->checked && command->checked();
     return true;
 }
 

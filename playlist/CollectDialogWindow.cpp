@@ -332,16 +332,8 @@ bool CollectDialogWindow::OpenFavourite(int index) {
         }
         path = choice->path;
     }
-    // A save the learner was told had failed keeps the marks in memory: nothing else opens.
-    if (!m_view->PromptSaveMarks()) {
-        return false;
-    }
-    m_view->m_mediaPath = path;
-    if (!m_view->OpenMediaFile()) {
-        return false;
-    }
-    m_view->m_playlistActive = 0; // a favourite plays outside the playlist
-    return true;
+    // A favourite plays outside the playlist.
+    return m_view->OpenRecording(path, player::OpenOrigin::Favourite) == player::OpenOutcome::Opened;
 }
 
 void CollectDialogWindow::AddFavouriteToPlaylist() {

@@ -163,11 +163,8 @@ void CollectDialogWindow::SortNumerically() {
 
 bool CollectDialogWindow::OpenPlaylistItem(int index) {
     const QTreeWidgetItem* item = m_playlistList->topLevelItem(index);
-    if (!item || !m_view->PromptSaveMarks()) {
-        return false;
-    }
-    m_view->m_mediaPath = item->text(0);
-    return m_view->OpenMediaFile();
+    return item && m_view->OpenRecording(item->text(0), player::OpenOrigin::PlaylistEntry) ==
+                       player::OpenOutcome::Opened;
 }
 
 void CollectDialogWindow::PlayFromDialog(bool shuffle) {
@@ -191,7 +188,6 @@ void CollectDialogWindow::PlayFromDialog(bool shuffle) {
         return;
     }
     accept();
-    m_view->m_playlistActive = 1;
     m_view->OnPlayPause();
 }
 
@@ -201,7 +197,6 @@ void CollectDialogWindow::OnPlaylistDoubleClick(QTreeWidgetItem* item) {
         return;
     }
     m_data.m_playlistPos = index;
-    m_view->m_playlistActive = 1;
     accept();
 }
 

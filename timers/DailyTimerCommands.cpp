@@ -92,7 +92,7 @@ void CRizeDUZuzerIvazidView::CheckDailyTimers() {
         if (m_marksDirty && m_markCount > 0) {
             // Marks that failed to save would die with the computer: it stays on, and the
             // learner finds the marks and the message about them.
-            if (!SaveMarks()) {
+            if (SaveMarks() == MarksSave::NotSaved) {
                 continue;
             }
             m_marksDirty = 0;

@@ -82,8 +82,8 @@ struct Player : test::ViewOnDefaultDevice {
         settings.WriteInt("RECORD", "FOLLOW", followRead ? 1 : 0);
         settings.WriteInt("PREFERENCE", "RECPROMPT", 0);
         MakeView();
-        view->m_mediaPath = MakeLesson(dir);
-        opened = view->OpenMediaFile();
+        opened = view->OpenRecording(MakeLesson(dir), echoloop::player::OpenOrigin::CommandLine) ==
+                 echoloop::player::OpenOutcome::Opened;
     }
     ~Player() { view->OnDestroy(); }
 

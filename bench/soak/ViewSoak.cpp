@@ -12,7 +12,7 @@
 
 #include "bench/soak/ProcessUsage.h"
 #include "player/core/CommandIds.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 namespace {
 

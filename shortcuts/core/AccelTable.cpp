@@ -1,56 +1,90 @@
 #include "shortcuts/core/AccelTable.h"
 
+#include "player/core/CommandIds.h"
 #include "shortcuts/core/VirtualKeys.h"
 
 namespace echoloop::shortcuts {
 
 namespace {
 
-// Entry i of the default keys; the menus' resource texts show the same keys.
-constexpr ShortcutTable kDefaults{{
-    {0xDC, 0},            // play/pause: backslash
-    {0xDD, 0},            // next sentence: ]
-    {0xDB, 0},            // previous sentence: [
-    {0x78, 0},            // mini display: F9
-    {0x41, kModCtrl},     // split settings: Ctrl + A
-    {0x71, 0},            // automatic split: F2
-    {0x72, 0},            // insert mark: F3
-    {0x73, 0},            // delete mark: F4
-    {0x79, 0},            // repeat mode: F10
-    {0xDC, kModCtrl},     // stop: Ctrl + backslash
-    {0x09, kModCtrl},     // split display: Ctrl + Tab
-    {0x76, 0},            // tray display: F7
-    {0x75, 0},            // subtitle bar: F6
-    {0x21, kModExtended}, // window up / previous track: Page Up
-    {0x22, kModExtended}, // window down / next track: Page Down
-    {0x49, kModCtrl},     // repeat settings: Ctrl + I
-    {0x77, 0},            // open: F8
-    {0x74, 0},            // favourites: F5
-    {0x52, kModCtrl},     // run timers: Ctrl + R
-    {0x54, kModCtrl},     // timer settings: Ctrl + T
-    {0x70, 0},            // user guide: F1
-    {0x48, kModCtrl},     // hotkeys allowed: Ctrl + H
-    {0xBB, 0},            // back to sentence start: =
-    {0x7A, 0},            // slower: F11
-    {0x7B, 0},            // follow-read: F12
-}};
+namespace Cmd = player::Cmd;
 
-constexpr int kHotKeyEntries[kHotKeyCount] = {0, 1, 2, 3, 22, 6, 7};
+// The commands with a key of their own, in the order the stored table keeps their keys, each with
+// its default key; the menus' texts show the same keys.
+struct ShortcutRow {
+    int command;
+    ShortcutRecord defaultKey;
+};
+constexpr ShortcutRow kShortcutRows[kShortcutRecordCount] = {
+    {Cmd::PlayPause, {0xDC, 0}},                          // backslash
+    {Cmd::NextSentence, {0xDD, 0}},                       // ]
+    {Cmd::PreviousSentence, {0xDB, 0}},                   // [
+    {Cmd::MiniDisplay, {0x78, 0}},                        // F9
+    {Cmd::AutoSplitSettings, {0x41, kModCtrl}},           // Ctrl + A
+    {Cmd::AutoSplit, {0x71, 0}},                          // F2
+    {Cmd::InsertMark, {0x72, 0}},                         // F3
+    {Cmd::DeleteMark, {0x73, 0}},                         // F4
+    {Cmd::RepeatMode, {0x79, 0}},                         // F10
+    {Cmd::Stop, {0xDC, kModCtrl}},                        // Ctrl + backslash
+    {Cmd::SplitDisplay, {0x09, kModCtrl}},                // Ctrl + Tab
+    {Cmd::TrayDisplay, {0x76, 0}},                        // F7
+    {Cmd::SubtitleBar, {0x75, 0}},                        // F6
+    {Cmd::WindowUpOrPreviousTrack, {0x21, kModExtended}}, // Page Up
+    {Cmd::WindowDownOrNextTrack, {0x22, kModExtended}},   // Page Down
+    {Cmd::RepeatSettings, {0x49, kModCtrl}},              // Ctrl + I
+    {Cmd::OpenFile, {0x77, 0}},                           // F8
+    {Cmd::Favourites, {0x74, 0}},                         // F5
+    {Cmd::RunTimers, {0x52, kModCtrl}},                   // Ctrl + R
+    {Cmd::TimerSettings, {0x54, kModCtrl}},               // Ctrl + T
+    {Cmd::UserGuide, {0x70, 0}},                          // F1
+    {Cmd::HotKeysAllowed, {0x48, kModCtrl}},              // Ctrl + H
+    {Cmd::BackToSentenceStart, {0xBB, 0}},                // =
+    {Cmd::Slower, {0x7A, 0}},                             // F11
+    {Cmd::FollowRead, {0x7B, 0}},                         // F12
+};
+
+// The commands global hotkey ids 0-6 run.
+constexpr int kHotKeyCommands[kHotKeyCount] = {
+    Cmd::PlayPause,           Cmd::NextSentence, Cmd::PreviousSentence, Cmd::MiniDisplay,
+    Cmd::BackToSentenceStart, Cmd::InsertMark,   Cmd::DeleteMark,
+};
+
+ShortcutTable MakeDefaults() {
+    ShortcutTable keys{};
+    for (int i = 0; i < kShortcutRecordCount; ++i) {
+        keys[i] = kShortcutRows[i].defaultKey;
+    }
+    return keys;
+}
+
 constexpr int kMenuTextLimit = 64;
 
 } // namespace
 
 const ShortcutTable& DefaultShortcutTable() {
-    return kDefaults;
+    static const ShortcutTable defaults = MakeDefaults();
+    return defaults;
+}
+
+int ShortcutCommand(int i) {
+    return i >= 0 && i < kShortcutRecordCount ? kShortcutRows[i].command : 0;
+}
+
+int ShortcutEntry(int command) {
+    for (int i = 0; i < kShortcutRecordCount; ++i) {
+        if (kShortcutRows[i].command == command) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 int HotKeyEntry(int id) {
-    return id >= 0 && id < kHotKeyCount ? kHotKeyEntries[id] : -1;
+    return ShortcutEntry(HotKeyCommand(id));
 }
 
 int HotKeyCommand(int id) {
-    const int entry = HotKeyEntry(id);
-    return entry < 0 ? 0 : kFirstShortcutCommand + entry;
+    return id >= 0 && id < kHotKeyCount ? kHotKeyCommands[id] : 0;
 }
 
 AccelEntry AccelForKey(int i, const ShortcutRecord& key) {
@@ -64,7 +98,7 @@ AccelEntry AccelForKey(int i, const ShortcutRecord& key) {
     if (key.modifiers & kModShift) {
         flags |= kAccelShift;
     }
-    return {flags, key.vk, static_cast<uint16_t>(kFirstShortcutCommand + i)};
+    return {flags, key.vk, static_cast<uint16_t>(ShortcutCommand(i))};
 }
 
 HotKeyBinding HotKeyForKey(const ShortcutRecord& key) {
@@ -89,7 +123,7 @@ void AccelTable::SetKey(int i, const ShortcutRecord& key, const QString& text) {
     m_accel[i] = AccelForKey(i, key);
     m_keyText[i] = text;
     for (int id = 0; id < kHotKeyCount; ++id) {
-        if (kHotKeyEntries[id] == i) {
+        if (HotKeyEntry(id) == i) {
             m_hotKeys[id] = HotKeyForKey(key);
         }
     }
@@ -102,7 +136,7 @@ AccelTable LoadAccelTable(const QByteArray& value, bool hotAddMark, bool hotDelM
     table.m_hotDelMark = hotDelMark;
     const std::optional<ShortcutTable> stored = DecodeShortcutTable(value);
     table.m_defaultsInUse = !stored;
-    const ShortcutTable& keys = stored ? *stored : kDefaults;
+    const ShortcutTable& keys = stored ? *stored : DefaultShortcutTable();
     for (int i = 0; i < kShortcutRecordCount; ++i) {
         table.SetKey(i, keys[i], stored && storedText ? storedText(i) : QString());
     }

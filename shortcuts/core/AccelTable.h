@@ -12,8 +12,8 @@
 
 namespace echoloop::shortcuts {
 
-// The 25 commands with a key of their own are Cmd::PlayPause + i for entry i; seven of them can
-// also be global hotkeys, which reach the program whichever window has the focus.
+// The 25 commands with a key of their own, entry i of the stored table each (ShortcutCommand);
+// seven of them can also be global hotkeys, which reach the program whichever window has the focus.
 
 /// One accelerator: flags (virtual key 0x01, Shift 0x04, Ctrl 0x08, Alt 0x10), the virtual-key
 /// code and the command it runs.
@@ -39,12 +39,15 @@ inline constexpr uint32_t kHotControl = 2;
 inline constexpr uint32_t kHotShift = 4;
 
 inline constexpr int kHotKeyCount = 7;
-inline constexpr int kFirstShortcutCommand = 30000;
 inline constexpr int kInsertMarkHotKey = 5;
 inline constexpr int kDeleteMarkHotKey = 6;
 
-/// The built-in default keys, entry i for command 30000 + i.
+/// The built-in default keys, entry i for ShortcutCommand(i).
 const ShortcutTable& DefaultShortcutTable();
+/// The command of entry i of the shortcut table; 0 for another i.
+int ShortcutCommand(int i);
+/// The entry of the shortcut table that holds command's key; -1 when it has none.
+int ShortcutEntry(int command);
 
 /// The entry whose key hotkey id carries: 0-3 are entries 0-3, 4 is entry 22 (back to the
 /// sentence start), 5 entry 6 (insert mark), 6 entry 7 (delete mark); -1 for another id.

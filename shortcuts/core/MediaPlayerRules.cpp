@@ -2,16 +2,14 @@
 
 #include <QCoreApplication>
 
-#include "shortcuts/core/AccelTable.h"
+#include "player/core/CommandIds.h"
+#include "player/core/PlayState.h"
 
 namespace echoloop::shortcuts {
 
 namespace {
-constexpr int kPlayPause = kFirstShortcutCommand + 0;
-constexpr int kNextSentence = kFirstShortcutCommand + 1;
-constexpr int kPreviousSentence = kFirstShortcutCommand + 2;
-constexpr int kStop = kFirstShortcutCommand + 9;
-constexpr int kEnginePlaying = 0, kEnginePaused = 2;
+namespace Cmd = player::Cmd;
+namespace PlayState = player::PlayState;
 } // namespace
 
 QString PlaybackStatusText(PlaybackStatus status) {
@@ -27,10 +25,10 @@ QString PlaybackStatusText(PlaybackStatus status) {
 }
 
 PlaybackStatus PlaybackStatusOf(int state, const QString& playPane) {
-    if (state == kEnginePlaying) {
+    if (state == PlayState::Playing) {
         return PlaybackStatus::Playing;
     }
-    if (state == kEnginePaused) {
+    if (state == PlayState::Paused) {
         return PlaybackStatus::Paused;
     }
     // The pane speaks the interface's language; the view writes it with the same translation.
@@ -42,17 +40,17 @@ int CommandForMediaRequest(MediaRequest request, PlaybackStatus status) {
     const bool playing = status == PlaybackStatus::Playing;
     switch (request) {
     case MediaRequest::Play:
-        return playing ? 0 : kPlayPause;
+        return playing ? 0 : Cmd::PlayPause;
     case MediaRequest::Pause:
-        return playing ? kPlayPause : 0;
+        return playing ? Cmd::PlayPause : 0;
     case MediaRequest::PlayPause:
-        return kPlayPause;
+        return Cmd::PlayPause;
     case MediaRequest::Stop:
-        return kStop;
+        return Cmd::Stop;
     case MediaRequest::Next:
-        return kNextSentence;
+        return Cmd::NextSentence;
     case MediaRequest::Previous:
-        return kPreviousSentence;
+        return Cmd::PreviousSentence;
     }
     return 0;
 }

@@ -3,11 +3,12 @@
 #include <QAction>
 
 #include "app/MenuTable.h"
+#include "app/PlayerAssembly.h"
 #include "app/ToolbarTable.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/core/CommandIds.h"
 #include "shortcuts/core/AccelTable.h"
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 
 using echoloop::test::FrameFixture;
 namespace Cmd = echoloop::player::Cmd;
@@ -31,7 +32,7 @@ std::set<int> OfferedCommands() {
         }
     }
     for (int i = 0; i < echoloop::shortcuts::kShortcutRecordCount; ++i) {
-        ids.insert(echoloop::shortcuts::kFirstShortcutCommand + i);
+        ids.insert(echoloop::shortcuts::ShortcutCommand(i));
     }
     return ids;
 }
@@ -41,13 +42,15 @@ std::set<int> OfferedCommands() {
 // A mistyped id in a table would show as a greyed-out item: every offered id is answered by the
 // frame or the program's view.
 TEST_F(FrameFixture, EveryOfferedCommandIsAnswered) {
-    CRizeDUZuzerIvazidView view{ViewServices{}};
-    m_view.realCommands = &view;
+    const auto view = echoloop::app::AssemblePlayer(ViewServices{});
+    m_view.realCommands = view.get();
     MakeFrame();
     for (int id : OfferedCommands()) {
         EXPECT_TRUE(m_frame->CommandState(id).enabled) << id << " is answered by no one";
     }
     m_view.realCommands = nullptr;
+    // Each id has one handler: a feature registering another's id would take it silently.
+    EXPECT_TRUE(view->Commands().Refused().empty()) << "registered twice: " << view->Commands().Refused()[0];
 }
 
 TEST_F(FrameFixture, ItemsShowTheirStateBeforeAnyMenuIsOpened) {

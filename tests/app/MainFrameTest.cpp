@@ -13,7 +13,7 @@
 
 #include "app/CDlgStep.h"
 #include "player/core/CommandIds.h"
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 
 using echoloop::test::FrameFixture;
 namespace Cmd = echoloop::player::Cmd;

@@ -1,6 +1,6 @@
 #include <QScreen>
 
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 
 using echoloop::test::FrameFixture;
 

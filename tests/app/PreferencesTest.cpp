@@ -9,7 +9,7 @@
 
 #include "app/CPreferenceDlg.h"
 #include "player/core/CommandIds.h"
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 
 using echoloop::test::FrameFixture;
 namespace Cmd = echoloop::player::Cmd;

@@ -12,7 +12,7 @@
 #include "shortcuts/PortalHotkeyService.h"
 #include "shortcuts/core/AccelTable.h"
 #include "shortcuts/core/VirtualKeys.h"
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 #include "tests/support/QtApp.h"
 
 using echoloop::test::FrameFixture;

@@ -73,7 +73,7 @@ TEST_P(UserGuideCoverage, EveryDefaultKeyIsGivenWithItsCommand) {
     const QStringList rows = Guide(GetParam()).split(QStringLiteral("<tr>"));
     const auto& defaults = echoloop::shortcuts::DefaultShortcutTable();
     for (size_t i = 0; i < defaults.size(); ++i) {
-        const int commandId = echoloop::shortcuts::kFirstShortcutCommand + int(i);
+        const int commandId = echoloop::shortcuts::ShortcutCommand(int(i));
         const QString keyText = echoloop::shortcuts::KeyText(defaults[i]);
         const QString command = MenuTextOf(commandId);
         const QString key = KeyMarkup(keyText);

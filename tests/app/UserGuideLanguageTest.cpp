@@ -2,7 +2,7 @@
 #include <QUrl>
 
 #include "player/core/CommandIds.h"
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 
 using echoloop::test::FrameFixture;
 namespace Cmd = echoloop::player::Cmd;

@@ -73,8 +73,8 @@ TEST(FollowReadOnPulse, AVoicedTakeIsPlayedBackAndASilentOneIsNot) {
     player.settings.WriteInt("ITERATE", "INTERVAL", 400); // four seconds of pause after each one-second play
     player.settings.WriteInt("RECORD", "FOLLOW", 1);
     CRizeDUZuzerIvazidView& view = player.MakeView();
-    view.m_mediaPath = MakeLesson(dir);
-    ASSERT_TRUE(view.OpenMediaFile());
+    ASSERT_TRUE(view.OpenRecording(MakeLesson(dir), echoloop::player::OpenOrigin::CommandLine) ==
+                echoloop::player::OpenOutcome::Opened);
 
     // The learner speaks into the pause: a voice played into the sink that the take listens to.
     // paplay needs about a second to connect, so it starts with the sentence and lasts well into

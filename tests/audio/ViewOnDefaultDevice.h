@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "app/PlayerAssembly.h"
 #include "engine/EngineContext.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "settings/SettingsStore.h"
@@ -27,7 +28,7 @@ struct ViewOnDefaultDevice {
 
     /// Makes the view at its usual size; settings written before are the ones it starts with.
     CRizeDUZuzerIvazidView& MakeView() {
-        view = std::make_unique<CRizeDUZuzerIvazidView>(services);
+        view = echoloop::app::AssemblePlayer(services);
         view->resize(772, 280);
         view->OnInitialUpdate();
         return *view;

@@ -21,7 +21,7 @@
 #include "settings/SettingsKeys.h"
 #include "subtitles/CBackEdit.h"
 #include "subtitles/CDictationList.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 #include "timers/CTimerDlg.h"
 
 using echoloop::test::ViewHarness;

@@ -8,7 +8,7 @@
 #include "subtitles/CBackEdit.h"
 #include "subtitles/CDictationList.h"
 #include "subtitles/core/DictationSheet.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 
 using echoloop::subtitles::DictationSheet;

@@ -13,7 +13,7 @@
 #include "player/core/ViewTimerIds.h"
 #include "subtitles/CBackEdit.h"
 #include "subtitles/CDictationList.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 
 using echoloop::test::ViewHarness;
@@ -196,9 +196,8 @@ TEST_F(DictationFixture, RowsFollowEveryChangeOfTheMarks) {
     EXPECT_EQ(Rows(), (QStringList{"[ti:Lesson] ", "one", "two, typed", "three", "four"}));
 
     // Opening a file without marks empties the list.
-    v.m_mediaPath = h.MakeWav("bare.wav", 3);
-    h.prompts.yesNoAnswers = {false};
-    ASSERT_TRUE(v.OpenMediaFile());
+    h.prompts.yesNoAnswers = {false}; // the changed texts are not saved
+    ASSERT_TRUE(h.Open(h.MakeWav("bare.wav", 3)));
     EXPECT_EQ(Rows(), QStringList{""});
 }
 

@@ -9,7 +9,7 @@
 #include "player/core/CommandIds.h"
 #include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 
 namespace StatusPane = echoloop::player::StatusPane;

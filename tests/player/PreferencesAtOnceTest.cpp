@@ -3,7 +3,7 @@
 
 #include "app/ViewBridge.h"
 #include "player/core/CommandIds.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 namespace Cmd = echoloop::player::Cmd;
 using echoloop::test::ViewHarness;

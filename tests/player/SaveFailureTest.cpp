@@ -9,7 +9,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
 

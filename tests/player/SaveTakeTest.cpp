@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
 

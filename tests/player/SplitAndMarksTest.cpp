@@ -6,7 +6,7 @@
 #include "engine/ISelection.h"
 #include "marks/CDialogSilence.h"
 #include "player/core/CommandIds.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 
 using echoloop::test::ReadBytes;

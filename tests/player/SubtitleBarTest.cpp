@@ -7,7 +7,7 @@
 #include "player/core/ViewTimerIds.h"
 #include "subtitles/CDictationList.h"
 #include "subtitles/CSubtitleBar.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
 namespace Cmd = echoloop::player::Cmd;
@@ -108,8 +108,7 @@ TEST(SubtitleBar, InRepeatModeTheRepeatedSentenceStaysShownBetweenItsPlays) {
 TEST(SubtitleBar, WithoutAMarksFileItStaysEmptyAndTheTimerNeverStarts) {
     ViewHarness h;
     h.Start();
-    h.view->m_mediaPath = h.MakeWav("bare.wav", 3);
-    ASSERT_TRUE(h.view->OpenMediaFile());
+    ASSERT_TRUE(h.Open(h.MakeWav("bare.wav", 3)));
     h.view->OnCommand(Cmd::SubtitleBar);
     h.view->OnCommand(Cmd::PlayPause);
     EXPECT_FALSE(h.timers.IsRunning(ViewTimer::Subtitle));

@@ -12,7 +12,7 @@
 #include "subtitles/FontColourDialog.h"
 #include "subtitles/StyleConversion.h"
 #include "subtitles/core/StyleBlobs.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
 using namespace echoloop::subtitles;
@@ -190,8 +190,7 @@ TEST(DisplayStyle, EitherStyleStopsPlaybackEvenWhenAlreadyChosen) {
     } cases[] = {{Cmd::SpectrumDisplay, 2}, {Cmd::WaveformDisplay, 1}, {Cmd::WaveformDisplay, 1}};
     ViewHarness h;
     h.Start();
-    h.view->m_mediaPath = h.MakeWav("tone.wav", 2);
-    ASSERT_TRUE(h.view->OpenMediaFile());
+    ASSERT_TRUE(h.Open(h.MakeWav("tone.wav", 2)));
     for (const auto& c : cases) {
         h.view->OnCommand(Cmd::PlayPause);
         ASSERT_EQ(h.view->m_playState, PlayState::Playing);

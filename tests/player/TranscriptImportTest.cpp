@@ -7,7 +7,7 @@
 #include "player/core/CommandIds.h"
 #include "subtitles/CBackEdit.h"
 #include "subtitles/CDictationList.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 
 using echoloop::test::ReadBytes;
@@ -136,8 +136,7 @@ TEST_F(TranscriptImportTest, TheDictationListShowsTheNewTextsAndARowBeingTypedGi
 TEST_F(TranscriptImportTest, ReopeningWithoutSavingUndoesIt) {
     Import("First. Second. Third. Fourth.");
     h.prompts.yesNoAnswers = {false};
-    h.view->m_mediaPath = path;
-    ASSERT_TRUE(h.view->OpenMediaFile());
+    ASSERT_TRUE(h.Open(path));
     EXPECT_EQ(Texts(), (QStringList{"one", "two", "three", "four"}));
     EXPECT_EQ(ReadBytes(echoloop::marks::MarksPathFor(path)), kLesson);
 }
@@ -167,8 +166,7 @@ TEST_F(TranscriptImportTest, NothingToFillIsSaidWithoutTouchingTheTexts) {
     // A recording without sentences: the learner is sent to split it before choosing a file.
     h.prompts.messages.clear();
     h.prompts.fileAnswers.clear();
-    v.m_mediaPath = h.MakeWav("bare.wav", 3);
-    ASSERT_TRUE(v.OpenMediaFile());
+    ASSERT_TRUE(h.Open(h.MakeWav("bare.wav", 3)));
     Import("First.");
     EXPECT_EQ(h.prompts.messages, QStringList{"|请先打开录音并断句，再导入文稿。"});
     EXPECT_EQ(h.prompts.fileAnswers.size(), 1u);

@@ -6,7 +6,7 @@
 
 #include "engine/ISelection.h"
 #include "player/core/CommandIds.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
 namespace Cmd = echoloop::player::Cmd;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "player/core/CommandIds.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 using echoloop::test::ViewHarness;
 namespace Cmd = echoloop::player::Cmd;

@@ -126,7 +126,7 @@ TEST(CollectDialog, CancelDropsFavouritesAndTakesThePositionFromTheSettings) {
     auto& v = *h.view;
     v.OnCommand(Cmd::WindowDownOrNextTrack);
     v.OnCommand(Cmd::WindowDownOrNextTrack);
-    ASSERT_EQ(v.m_collectDlg.m_playlistPos, 2);
+    ASSERT_EQ(h.Playlist().m_collectDlg.m_playlistPos, 2);
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{files[1], 1});
     RunDialog(h, [](CollectDialogWindow& w) {
         EXPECT_EQ(Selected(w.PlaylistList()), 2) << "the current entry is the selected item";
@@ -134,7 +134,7 @@ TEST(CollectDialog, CancelDropsFavouritesAndTakesThePositionFromTheSettings) {
         EXPECT_EQ(w.FavouriteFileCount(), 1);
         Press(w, "cancel");
     });
-    EXPECT_EQ(v.m_collectDlg.m_playlistPos, 0) << "the position stored at the last shutdown";
+    EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistPos, 0) << "the position stored at the last shutdown";
     EXPECT_EQ(h.settings->Read(Keys::CollectFileCount), 0);
     RunDialog(
         h, [](CollectDialogWindow& w) { EXPECT_EQ(w.FavouriteFileCount(), 0); }, false);
@@ -151,7 +151,7 @@ TEST(CollectDialog, AFavouriteOpensOutsideThePlaylist) {
     h.Start();
     auto& v = *h.view;
     v.OnCommand(Cmd::PlayPause);
-    ASSERT_EQ(v.m_playlistActive, 1);
+    ASSERT_EQ(h.Playlist().m_playlistActive, 1);
     // A folder favourite asks for a file in it; cancelling that keeps the dialog open, unchanged.
     RunDialog(
         h,
@@ -167,7 +167,7 @@ TEST(CollectDialog, AFavouriteOpensOutsideThePlaylist) {
         },
         false);
     EXPECT_EQ(v.m_mediaPath, files[1]);
-    EXPECT_EQ(v.m_playlistActive, 0);
+    EXPECT_EQ(h.Playlist().m_playlistActive, 0);
     EXPECT_EQ(h.settings->Read(Keys::CollectFileCount), 1) << "closing as OK saves the favourites";
 }
 
@@ -208,7 +208,7 @@ TEST(CollectDialog, AFolderJoinsKindByKindAndAnEmptyListTakesItsPositionFile) {
                         echoloop::playlist::PositionFileInFolder(h.Path("more")), {4, 1})
                         .Written());
         h.Start();
-        auto& d = h.view->m_collectDlg;
+        auto& d = h.Playlist().m_collectDlg;
         RunDialog(h, [&](CollectDialogWindow& w) {
             w.AddFolderToPlaylist(h.Path("lessons"));
             EXPECT_EQ(names(w.PlaylistItems()), c.expected) << c.storedPosition;
@@ -243,7 +243,7 @@ TEST(CollectDialog, MovesStopAtTheEndsAndStillMarkTheListModified) {
     RunDialog(h, [&h](CollectDialogWindow& w) {
         Select(w.PlaylistList(), 0);
         Press(w, "listUp");
-        EXPECT_TRUE(h.view->m_collectDlg.m_playlistModified);
+        EXPECT_TRUE(h.Playlist().m_collectDlg.m_playlistModified);
         EXPECT_EQ(w.PlaylistItems(), (QStringList{"/l/a.mp3", "/l/b.mp3", "/l/c.mp3"}));
         Press(w, "listBottom");
         EXPECT_EQ(w.PlaylistItems(), (QStringList{"/l/b.mp3", "/l/c.mp3", "/l/a.mp3"}));
@@ -255,10 +255,10 @@ TEST(CollectDialog, MovesStopAtTheEndsAndStillMarkTheListModified) {
         Press(w, "listRemove");
         EXPECT_EQ(w.PlaylistItems(), (QStringList{"/l/b.mp3", "/l/a.mp3"}));
         EXPECT_EQ(Selected(w.PlaylistList()), 1);
-        EXPECT_EQ(h.view->m_collectDlg.m_playlistCount, 2);
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistCount, 2);
         Press(w, "ok");
     });
-    EXPECT_EQ(h.view->m_collectDlg.m_playlist, (QStringList{"/l/b.mp3", "/l/a.mp3"}));
+    EXPECT_EQ(h.Playlist().m_collectDlg.m_playlist, (QStringList{"/l/b.mp3", "/l/a.mp3"}));
     EXPECT_EQ(h.settings->Read(Keys::PlaylistCount), 2);
     EXPECT_EQ(h.settings->ReadString(Keys::kPlaylistSection, "F2"), "/l/c.mp3")
         << "keys beyond the count stay";
@@ -273,11 +273,11 @@ TEST(CollectDialog, SortsNumericallyStablyAndAlphabeticallyByPath) {
         Press(w, "listSortNumeric");
         EXPECT_EQ(w.PlaylistItems(), (QStringList{"/l/Intro.mp3", "/k/Unit1.mp3", "/l/Unit2.mp3", "/l/b5.mp3",
                                                   "/l/a5.mp3", "/l/Unit10.mp3"}));
-        EXPECT_EQ(h.view->m_collectDlg.m_sortType, 2);
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_sortType, 2);
         Press(w, "listSortAlpha");
         EXPECT_EQ(w.PlaylistItems(), (QStringList{"/k/Unit1.mp3", "/l/a5.mp3", "/l/b5.mp3", "/l/Intro.mp3",
                                                   "/l/Unit10.mp3", "/l/Unit2.mp3"}));
-        EXPECT_EQ(h.view->m_collectDlg.m_sortType, 1);
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_sortType, 1);
     });
 }
 
@@ -289,8 +289,8 @@ TEST(CollectDialog, ClearAllWritesThePositionFileOfTheFirstItemsFolder) {
     RunDialog(h, [&h](CollectDialogWindow& w) {
         Press(w, "listClear");
         EXPECT_EQ(w.PlaylistList()->topLevelItemCount(), 0);
-        EXPECT_EQ(h.view->m_collectDlg.m_playlistPos, 0);
-        EXPECT_EQ(h.view->m_collectDlg.m_sortType, 2) << "the sort type is kept";
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistPos, 0);
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_sortType, 2) << "the sort type is kept";
     });
     EXPECT_EQ(echoloop::test::ReadBytes(h.Path("Lessons/playlist.bin")),
               QByteArray("\x01\x00\x00\x00\x02\x00\x00\x00", 8));
@@ -308,7 +308,7 @@ TEST(CollectDialog, PlayingAnEmptiedListStoresItAndStaysOpen) {
             Press(w, "listPlayShuffled");
             EXPECT_EQ(h.settings->Read(Keys::PlaylistCount), 0);
             EXPECT_EQ(w.result(), 0) << "the dialog stays open";
-            EXPECT_TRUE(h.view->m_collectDlg.m_shuffle);
+            EXPECT_TRUE(h.Playlist().m_collectDlg.m_shuffle);
         },
         false);
 }
@@ -333,8 +333,8 @@ TEST(CollectDialog, DoubleClickOpensWithoutPlayingAndPlayInOrderStarts) {
             },
             false);
         EXPECT_EQ(v.m_mediaPath, files[1]);
-        EXPECT_EQ(v.m_collectDlg.m_playlistPos, 1);
-        EXPECT_EQ(v.m_playlistActive, 1);
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistPos, 1);
+        EXPECT_EQ(h.Playlist().m_playlistActive, 1);
         EXPECT_EQ(v.m_editor->GetState(), doubleClick ? EditorState::Idle : EditorState::Playing);
     }
 }
@@ -356,7 +356,7 @@ TEST(CollectDialog, AFavouriteReplacesThePlaylist) {
         Select(w.FavouritesList(), 0);
         Press(w, "favReplace");
         EXPECT_EQ(w.PlaylistItems(), QStringList{h.Path("lessons/one.mp3")});
-        EXPECT_EQ(h.view->m_collectDlg.m_playlistCount, 1);
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistCount, 1);
         w.FavouritesList()->clearSelection();
         Press(w, "favReplace");
         EXPECT_TRUE(w.PlaylistItems().isEmpty()) << "with no favourite selected the list is only cleared";

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 namespace echoloop::test {
 

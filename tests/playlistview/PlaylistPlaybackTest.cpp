@@ -42,12 +42,12 @@ TEST(PlaylistPlayback, PageUpAndDownStepWithWrapAround) {
         v.OnCommand(c.command);
         if (c.expectedEntry < 0) {
             EXPECT_EQ(v.m_fileLoaded, 0) << c.count;
-            EXPECT_EQ(v.m_playlistActive, 0);
+            EXPECT_EQ(h.Playlist().m_playlistActive, 0);
             continue;
         }
         EXPECT_EQ(v.m_mediaPath, files[c.expectedEntry]) << c.count << " at " << c.position;
-        EXPECT_EQ(v.m_collectDlg.m_playlistPos, c.expectedEntry);
-        EXPECT_EQ(v.m_playlistActive, 1);
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistPos, c.expectedEntry);
+        EXPECT_EQ(h.Playlist().m_playlistActive, 1);
         EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
         EXPECT_TRUE(Checked(v, Cmd::StartPlaylist));
     }
@@ -62,7 +62,7 @@ TEST(PlaylistPlayback, ShuffleLeavesThePosition) {
     v.OnCommand(Cmd::ShufflePlaylist);
     EXPECT_TRUE(Checked(v, Cmd::ShufflePlaylist));
     v.OnCommand(Cmd::WindowDownOrNextTrack);
-    EXPECT_EQ(v.m_collectDlg.m_playlistPos, 2);
+    EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistPos, 2);
     EXPECT_TRUE(files.contains(v.m_mediaPath));
     v.OnCommand(Cmd::ShufflePlaylist);
     EXPECT_FALSE(Checked(v, Cmd::ShufflePlaylist));
@@ -115,11 +115,11 @@ TEST(PlaylistPlayback, TheToggleStartsThePlaylistOnlyWhenNothingIsLoaded) {
     EXPECT_EQ(v.m_mediaPath, files[1]);
     EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
     v.OnCommand(Cmd::StartPlaylist);
-    EXPECT_EQ(v.m_playlistActive, 0);
+    EXPECT_EQ(h.Playlist().m_playlistActive, 0);
     EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing) << "switching off leaves the file playing";
     v.OnCommand(Cmd::Stop);
     v.OnCommand(Cmd::StartPlaylist);
-    EXPECT_EQ(v.m_playlistActive, 1);
+    EXPECT_EQ(h.Playlist().m_playlistActive, 1);
     EXPECT_EQ(v.m_editor->GetState(), EditorState::Idle) << "with a file loaded only the check mark changes";
 }
 
@@ -132,7 +132,7 @@ TEST(PlaylistPlayback, PlayOrRepeatWithNoFileStartsTheEntryAtThePosition) {
         auto& v = *h.view;
         v.OnCommand(command);
         EXPECT_EQ(v.m_mediaPath, files[2]) << command;
-        EXPECT_EQ(v.m_playlistActive, 1);
+        EXPECT_EQ(h.Playlist().m_playlistActive, 1);
         EXPECT_EQ(v.m_editor->GetState(), EditorState::Playing);
     }
 }
@@ -180,7 +180,7 @@ TEST(PlaylistPlayback, AnEntryThatCannotBeOpenedStopsThePlaylist) {
     v.OnCommand(Cmd::PlayPause);
     h.Advance(1500);
     EXPECT_EQ(h.prompts.messages.size(), 1);
-    EXPECT_EQ(v.m_playlistActive, 0);
+    EXPECT_EQ(h.Playlist().m_playlistActive, 0);
     EXPECT_EQ(v.m_mediaPath, files[0]);
     h.Advance(1000);
     EXPECT_EQ(h.prompts.messages.size(), 1) << "the failure is reported once";
@@ -194,10 +194,10 @@ TEST(PlaylistPlayback, OpeningAFileOutsideThePlaylistLeavesIt) {
     h.Start();
     auto& v = *h.view;
     v.OnCommand(Cmd::PlayPause);
-    ASSERT_EQ(v.m_playlistActive, 1);
+    ASSERT_EQ(h.Playlist().m_playlistActive, 1);
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{other, 1});
     v.OnCommand(Cmd::OpenFile);
-    EXPECT_EQ(v.m_playlistActive, 0);
+    EXPECT_EQ(h.Playlist().m_playlistActive, 0);
 }
 
 // A message box runs its own event loop, and the view's timers keep firing inside it.
@@ -228,7 +228,7 @@ TEST(PlaylistPlayback, TheTickWaitsWhileTheMoveToTheNextFileReportsAFailure) {
         };
         h.Advance(1500);
         EXPECT_EQ(h.prompts.messages.size(), 1) << h.prompts.messages.join('\n').toStdString();
-        EXPECT_EQ(v.m_playlistActive, 0);
+        EXPECT_EQ(h.Playlist().m_playlistActive, 0);
         EXPECT_EQ(v.m_mediaPath, files[0]);
         EXPECT_EQ(v.m_editor->GetState(), EditorState::Idle) << "nothing plays behind the box";
     }

@@ -9,7 +9,7 @@ using echoloop::test::ViewHarness;
 TEST(PlaylistStorage, AFirstStartHasAnEmptyPlaylist) {
     ViewHarness h;
     h.Start();
-    const CCollectDlg& d = h.view->m_collectDlg;
+    const CCollectDlg& d = h.Playlist().m_collectDlg;
     EXPECT_TRUE(d.m_playlist.isEmpty());
     EXPECT_EQ(d.m_playlistCount, 0);
     EXPECT_EQ(d.m_playlistPos, 0);
@@ -26,8 +26,8 @@ TEST(PlaylistStorage, APositionOutsideTheStoredEntriesBecomesZero) {
         h.settings->Write(Keys::PlaylistCount, c.count);
         h.settings->Write(Keys::PlaylistPos, c.position);
         h.Start();
-        EXPECT_EQ(h.view->m_collectDlg.m_playlistPos, c.expected) << c.position << " of " << c.count;
-        EXPECT_EQ(h.view->m_collectDlg.m_playlist.size(), std::max(0, c.count));
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_playlistPos, c.expected) << c.position << " of " << c.count;
+        EXPECT_EQ(h.Playlist().m_collectDlg.m_playlist.size(), std::max(0, c.count));
     }
 }
 
@@ -35,7 +35,7 @@ TEST(PlaylistStorage, ShutdownWritesThePositionFileBesideTheFirstEntry) {
     ViewHarness h;
     StorePlaylist(h, {h.Path("Unit1.mp3"), "/elsewhere/Unit2.mp3", "/elsewhere/Unit3.mp3"}, 2, 1);
     h.Start();
-    h.view->m_collectDlg.m_playlistPos = 1;
+    h.Playlist().m_collectDlg.m_playlistPos = 1;
     h.Destroy();
     EXPECT_EQ(echoloop::test::ReadBytes(h.Path("playlist.bin")),
               QByteArray("\x01\x00\x00\x00\x01\x00\x00\x00", 8));
@@ -47,7 +47,7 @@ TEST(PlaylistStorage, AnEmptyPlaylistWritesNoPositionFileButItsSettings) {
     ViewHarness h;
     h.settings->Write(Keys::PlaylistPos, 3);
     h.Start();
-    h.view->m_collectDlg.m_sortType = 2;
+    h.Playlist().m_collectDlg.m_sortType = 2;
     h.Destroy();
     EXPECT_FALSE(QFile::exists(h.Path("playlist.bin")));
     EXPECT_EQ(h.settings->Read(Keys::PlaylistPos), 0);

@@ -16,7 +16,7 @@
 #include "player/core/PlayState.h"
 #include "player/core/StatusPanes.h"
 #include "player/core/ViewTimerIds.h"
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 #include "timers/CTimerDlg.h"
 

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "player/core/CommandIds.h"
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 #include "tools/CToolMangement.h"
 
 using echoloop::test::FrameFixture;

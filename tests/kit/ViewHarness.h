@@ -17,6 +17,7 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/IViewTimers.h"
+#include "playlist/PlaylistController.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/ViewFakes.h"
 
@@ -38,6 +39,8 @@ public:
                     int gapMs = 0);
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     bool Open(const QString& path);
+    /// The playlist feature of the player.
+    echoloop::playlist::PlaylistController& Playlist();
     /// Writes name (seconds of tone, as MakeWav), marksText as the marks file beside it, and opens
     /// the recording, which is expected to succeed. Returns the recording's path.
     QString OpenLesson(const QString& name, int seconds, const QByteArray& marksText);

@@ -1,4 +1,4 @@
-#include "tests/app/FrameFixture.h"
+#include "tests/kit/FrameFixture.h"
 
 #include "tests/support/QtApp.h"
 

@@ -1,21 +1,26 @@
-// Opening a recording: decode it into instance 1 and bring the marks, texts and regions into
-// line with the marks file beside it.
+// Opening a recording, the one way in: what becomes of the open recording's unsaved marks, the
+// decode into instance 1, and the marks, texts and regions brought into line with the marks file
+// beside the new one.
 #include <QFileInfo>
 
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "engine/file/LocalFile.h"
-#include "marks/OpenProgress.h"
 #include "marks/core/MarksFile.h"
 #include "marks/core/MediaExtensions.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
+#include "player/OpenProgress.h"
+#include "player/core/OpenRules.h"
 #include "player/core/StatusPanes.h"
 #include "subtitles/core/LrcCodec.h"
 
 using echoloop::engine::EngineCancelled;
 using echoloop::engine::EngineError;
+using echoloop::player::OpenOrigin;
+using echoloop::player::OpenOutcome;
+using echoloop::player::UnsavedMarks;
 namespace PlayState = echoloop::player::PlayState;
 namespace StatusPane = echoloop::player::StatusPane;
 
@@ -169,7 +174,45 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     return true;
 }
 
+bool CRizeDUZuzerIvazidView::SaveMarksUnasked() {
+    if (!m_marksDirty) {
+        return true;
+    }
+    // A save that did not happen keeps the marks in memory and the file open.
+    if (SaveMarks() == MarksSave::NotSaved) {
+        return false;
+    }
+    m_marksDirty = 0;
+    return true;
+}
+
+OpenOutcome CRizeDUZuzerIvazidView::OpenRecording(const QString& path, OpenOrigin origin) {
+    if (m_opening) {
+        return OpenOutcome::Failed;
+    }
+    const echoloop::player::OpenRules rules = echoloop::player::OpenRulesFor(origin);
+    const auto setPlaylist = [this](std::optional<bool> active) {
+        if (active) {
+            m_playlist->SetActive(*active);
+        }
+    };
+    const bool marksSettled =
+        rules.unsavedMarks == UnsavedMarks::Ask ? PromptSaveMarks() : SaveMarksUnasked();
+    if (!marksSettled) {
+        setPlaylist(rules.playlistWhenNot);
+        return OpenOutcome::MarksKept;
+    }
+    m_mediaPath = path;
+    if (!OpenMediaFile()) {
+        setPlaylist(rules.playlistWhenNot);
+        return OpenOutcome::Failed;
+    }
+    setPlaylist(rules.playlistWhenOpened);
+    return OpenOutcome::Opened;
+}
+
 void CRizeDUZuzerIvazidView::OnOpenFile() {
+    // The learner decides about the open recording's marks before choosing the next one.
     if (!PromptSaveMarks()) {
         return;
     }
@@ -178,20 +221,9 @@ void CRizeDUZuzerIvazidView::OnOpenFile() {
         return;
     }
     repaint();
-    m_mediaPath = choice->path;
-    OpenMediaFile();
-    m_playlistActive = 0;
+    OpenRecording(choice->path, OpenOrigin::Learner);
 }
 
 void CRizeDUZuzerIvazidView::OpenRecentFile(const QString& path) {
-    if (m_opening) {
-        return;
-    }
-    if (!PromptSaveMarks()) {
-        return;
-    }
-    m_mediaPath = path;
-    if (OpenMediaFile()) {
-        m_playlistActive = 0;
-    }
+    OpenRecording(path, OpenOrigin::RecentFile);
 }

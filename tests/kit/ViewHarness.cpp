@@ -1,9 +1,10 @@
-#include "tests/player/ViewHarness.h"
+#include "tests/kit/ViewHarness.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
+#include "app/PlayerAssembly.h"
 #include "engine/encode/MediaEncoder.h"
 #include "marks/core/MarksFile.h"
 #include "player/core/ViewTimerIds.h"
@@ -38,7 +39,7 @@ void ViewHarness::Start() {
     services.power = &power;
     services.clock = [this] { return now; };
     services.resumeFile = resumeFile;
-    view = std::make_unique<CRizeDUZuzerIvazidView>(services);
+    view = echoloop::app::AssemblePlayer(services);
     view->resize(772, 280);
     view->OnInitialUpdate();
     m_destroyed = false;
@@ -80,9 +81,13 @@ QString ViewHarness::MakeWav(const QString& name, int seconds, int rate, int cha
     return path;
 }
 
+echoloop::playlist::PlaylistController& ViewHarness::Playlist() {
+    return static_cast<echoloop::playlist::PlaylistController&>(view->Playlist());
+}
+
 bool ViewHarness::Open(const QString& path) {
-    view->m_mediaPath = path;
-    return view->OpenMediaFile();
+    return view->OpenRecording(path, echoloop::player::OpenOrigin::CommandLine) ==
+           echoloop::player::OpenOutcome::Opened;
 }
 
 QString ViewHarness::OpenLesson(const QString& name, int seconds, const QByteArray& marksText) {

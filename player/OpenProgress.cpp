@@ -1,4 +1,4 @@
-#include "marks/OpenProgress.h"
+#include "player/OpenProgress.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,0 +1,26 @@
+#include "app/PlayerAssembly.h"
+
+#include "export/ExportCommands.h"
+#include "marks/MarksCommands.h"
+#include "player/CRizeDUZuzerIvazidView.h"
+#include "playlist/PlaylistController.h"
+#include "recording/RecordingCommands.h"
+#include "subtitles/SubtitlesCommands.h"
+#include "timers/TimerCommands.h"
+
+namespace echoloop::app {
+
+std::unique_ptr<CRizeDUZuzerIvazidView> AssemblePlayer(const ViewServices& services, QWidget* parent) {
+    auto view = std::make_unique<CRizeDUZuzerIvazidView>(services, parent);
+    marks::RegisterMarksCommands(*view);
+    recording::RegisterRecordingCommands(*view);
+    subtitles::RegisterSubtitlesCommands(*view);
+    auto playlist = std::make_unique<playlist::PlaylistController>(*view, *view, services.settings);
+    playlist->RegisterCommands(view->Commands());
+    view->InstallPlaylist(std::move(playlist));
+    library::RegisterExportCommands(*view);
+    timers::RegisterTimerCommands(*view);
+    return view;
+}
+
+} // namespace echoloop::app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include "player/core/OpenRules.h"
+
+// What a feature may ask of the player: open a recording, start and stop, and read a little of
+// its state. Features hold this instead of the player itself, so none reaches into another's state.
+class IPlayback {
+public:
+    virtual ~IPlayback() = default;
+
+    /// Opens path; the origin decides what becomes of unsaved marks and of the playlist flag.
+    virtual echoloop::player::OpenOutcome OpenRecording(const QString& path,
+                                                        echoloop::player::OpenOrigin origin) = 0;
+    /// Saves changed marks without asking; false when that failed (the learner was told) and the
+    /// marks must stay in memory.
+    virtual bool SaveMarksUnasked() = 0;
+    /// Plays from the cursor (the sentence in repeat mode).
+    virtual void StartPlayback() = 0;
+    /// The play/pause command.
+    virtual void OnPlayPause() = 0;
+    /// The stop command: back to the start of the recording or the sentence.
+    virtual void OnStop() = 0;
+    /// Selects the sentence the cursor is in as the repeat range.
+    virtual void SelectCurrentSentence() = 0;
+
+    /// Whether a recording is open.
+    virtual bool FileLoaded() const = 0;
+    /// The file instance 1 holds; empty when none.
+    virtual QString LoadedRecording() const = 0;
+    virtual bool RepeatMode() const = 0;
+};
