@@ -3,8 +3,10 @@
 #include "export/ExportCommands.h"
 #include "marks/MarksCommands.h"
 #include "player/CRizeDUZuzerIvazidView.h"
+#include "player/ViewServices.h"
 #include "playlist/PlaylistController.h"
 #include "recording/RecordingCommands.h"
+#include "resume/ResumeController.h"
 #include "subtitles/SubtitlesCommands.h"
 #include "timers/TimerCommands.h"
 
@@ -18,6 +20,8 @@ std::unique_ptr<CRizeDUZuzerIvazidView> AssemblePlayer(const ViewServices& servi
     auto playlist = std::make_unique<playlist::PlaylistController>(*view, *view, services.settings);
     playlist->RegisterCommands(view->Commands());
     view->InstallPlaylist(std::move(playlist));
+    view->InstallFeature(std::make_unique<resume::ResumeController>(*view, services.frame, services.settings,
+                                                                    services.resumeFile));
     library::RegisterExportCommands(*view);
     timers::RegisterTimerCommands(*view);
     return view;

@@ -54,13 +54,13 @@ void ViewBridge::ApplyPreferences(const Preferences& values) {
     m_view.m_rememberWindowStyle = values.rememberWindowStyle;
     m_view.m_openLibraryFolder = values.openLibraryFolder;
     m_view.m_closeSubtitleWithDictation = values.closeSubtitleWithDictation;
-    m_view.m_resumeWhereLeft = values.resumeWhereLeft;
     m_view.m_transcriptImport = values.transcriptImport;
     m_view.m_dictationCheck = values.dictationCheck;
     if (!values.dictationCheck) {
         m_view.EndDictationCheck();
     }
     m_view.m_showPlace = values.showPlace;
+    m_view.TellPreferences(values);
     // Opening the favourites at start is read at the next start.
 }
 

@@ -64,6 +64,26 @@ void CRizeDUZuzerIvazidView::InstallPlaylist(std::unique_ptr<IPlaylist> playlist
     m_playlist = std::move(playlist);
 }
 
+void CRizeDUZuzerIvazidView::InstallFeature(std::unique_ptr<IPlayerEvents> feature) {
+    m_features.push_back(std::move(feature));
+}
+
+QStringList CRizeDUZuzerIvazidView::TellClosing() {
+    QStringList notKept;
+    for (const auto& feature : m_features) {
+        if (const QString lost = feature->RecordingClosing(); !lost.isEmpty()) {
+            notKept << lost;
+        }
+    }
+    return notKept;
+}
+
+void CRizeDUZuzerIvazidView::TellPreferences(const echoloop::app::Preferences& values) {
+    for (const auto& feature : m_features) {
+        feature->PreferencesChanged(values);
+    }
+}
+
 CRizeDUZuzerIvazidView::~CRizeDUZuzerIvazidView() {
     // The timers' handler points back at us; a Qt timer must not fire into a half-destroyed view.
     m_timers->SetHandler({});
@@ -233,7 +253,6 @@ void CRizeDUZuzerIvazidView::ReadSettings() {
     m_openLibraryFolder = settings.Read(Keys::PrefJuku);
     m_openFavouritesAtStart = settings.Read(Keys::PrefAutoCollect);
     m_closeSubtitleWithDictation = settings.Read(Keys::PrefCloseLyric);
-    m_resumeWhereLeft = settings.Read(Keys::LearnerResume) != 0;
     m_transcriptImport = settings.Read(Keys::LearnerTranscript) != 0;
     m_dictationCheck = settings.Read(Keys::LearnerCheckDictation) != 0;
     m_showPlace = settings.Read(Keys::LearnerShowPlace) != 0;
@@ -262,10 +281,7 @@ void CRizeDUZuzerIvazidView::OnDestroy() {
     EndRowEdit();
     // The place is read while the recording is still open and the cursor where the learner left it.
     // The window is closing: what could not be kept is told in a box, not its status bar.
-    QStringList notKept;
-    if (const QString lost = RememberPlace(); !lost.isEmpty()) {
-        notKept << lost;
-    }
+    QStringList notKept = TellClosing();
     SaveDictationSheetAsking();
     for (int id = ViewTimer::kFirst; id <= ViewTimer::kLast; ++id) {
         KillTimerIfRunning(id);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QFont>
 #include <QIcon>
@@ -18,12 +19,12 @@
 #include "player/CommandRegistry.h"
 #include "player/ICommandTarget.h"
 #include "player/IPlayback.h"
+#include "player/IPlayerEvents.h"
 #include "player/IPlaylist.h"
 #include "player/IViewTimers.h"
 #include "player/ViewServices.h"
 #include "player/core/OpenRules.h"
 #include "player/core/PlayState.h"
-#include "resume/core/FileIdentity.h"
 #include "subtitles/core/CLyric.h"
 #include "subtitles/core/DictationCheck.h"
 #include "subtitles/core/DictationSheet.h"
@@ -98,6 +99,13 @@ public:
     bool FileLoaded() const override { return m_fileLoaded != 0; }
     QString LoadedRecording() const override { return m_loadedMediaPath; }
     bool RepeatMode() const override { return m_repeatMode != 0; }
+    bool Opening() const override { return m_opening; }
+    echoloop::resume::PlayerPlace CurrentPlace() const override;
+    void ReturnTo(const echoloop::resume::ResumePlace& place) override;
+    /// A feature that follows the player's events; the player owns it and tells it in install order.
+    void InstallFeature(std::unique_ptr<IPlayerEvents> feature);
+    /// The learner changed the preferences: the features that keep one of them hear it.
+    void TellPreferences(const echoloop::app::Preferences& values);
     /// Saves modified marks without a question (moving on within the playlist); false when the
     /// save did not happen, so the marks must stay.
     bool SaveMarksUnasked() override;
@@ -159,14 +167,6 @@ public:
     bool DecodeIntoEditor();
     void OnOpenFile();
     void ShowFileInfo();
-
-    // --- where each recording was left ---
-    /// Remembers the open recording's sentence, speed, repeat mode and cursor (when the preference
-    /// asks for it); why the memory could not be written, empty when it was (or nothing was due).
-    QString RememberPlace();
-    /// Takes the identity of the recording just opened and puts it back where it was left, if
-    /// remembered; nothing plays.
-    void RestorePlace();
 
     // --- recording ---
     void StartTake(bool withPrompt);
@@ -288,7 +288,6 @@ public:
     QString m_mediaPath;
     QString m_loadedMediaPath; // the file instance 1 holds; m_mediaPath returns to it after a failed open
     QString m_startFile;
-    std::optional<echoloop::resume::FileIdentity> m_openedFile; // the open recording as it was opened
 
     // marks and their companions
     std::array<uint32_t, echoloop::marks::kMaxMarks> m_marks{};
@@ -333,7 +332,6 @@ public:
     int m_openFavouritesAtStart = 0;
     int m_closeSubtitleWithDictation = 0;
     // the learner extras, each switchable in the preferences
-    bool m_resumeWhereLeft = true;
     bool m_transcriptImport = true;
     bool m_dictationCheck = true;
     bool m_showPlace = true;
@@ -397,6 +395,9 @@ private:
     void RegisterPlayerCommands();
     CommandRegistry m_commands;
     std::unique_ptr<IPlaylist> m_playlist;
+    std::vector<std::unique_ptr<IPlayerEvents>> m_features;
+    /// Tells the features the open recording is closing; what they could not keep.
+    QStringList TellClosing();
 
     // start-up, in order
     void SetPaneSizes();

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "player/core/OpenRules.h"
+#include "resume/core/ResumeDecision.h"
 
 // What a feature may ask of the player: open a recording, start and stop, and read a little of
 // its state. Features hold this instead of the player itself, so none reaches into another's state.
@@ -30,4 +31,10 @@ public:
     /// The file instance 1 holds; empty when none.
     virtual QString LoadedRecording() const = 0;
     virtual bool RepeatMode() const = 0;
+    /// A file is decoding: instance 1 holds neither the old recording nor the new one.
+    virtual bool Opening() const = 0;
+    /// Where the learner is in the open recording.
+    virtual echoloop::resume::PlayerPlace CurrentPlace() const = 0;
+    /// Puts the learner back at place (sentence, speed and mode, or the cursor); nothing plays.
+    virtual void ReturnTo(const echoloop::resume::ResumePlace& place) = 0;
 };

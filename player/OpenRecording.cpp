@@ -85,8 +85,8 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     EndRowEdit();
     // Where the learner leaves the open recording, read before anything stops or moves.
     // Losing the place is a small thing: the learner is told, the open goes on.
-    if (const QString lost = RememberPlace(); !lost.isEmpty() && m_services.frame) {
-        m_services.frame->ShowStatusMessage(lost);
+    if (const QStringList lost = TellClosing(); !lost.isEmpty() && m_services.frame) {
+        m_services.frame->ShowStatusMessage(lost.join(u' '));
     }
     SaveDictationSheetAsking();
     StopPlayback();
@@ -170,7 +170,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
         m_services.frame->AddRecentFile(m_mediaPath);
     }
     m_speedPlayer->SetFormat(m_fileInfo->GetSampleRate(), m_fileInfo->GetChannels());
-    RestorePlace();
+    for (const auto& feature : m_features) {
+        feature->RecordingOpened();
+    }
     return true;
 }
 

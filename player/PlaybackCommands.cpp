@@ -1,4 +1,6 @@
 // Playback and repeat commands: play/pause, stop, stepping, back to start, repeat mode, speed.
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "engine/IEffects.h"
@@ -307,4 +309,44 @@ void CRizeDUZuzerIvazidView::OnRepeatSettings() {
         m_services.settings->Write(Keys::IterateInterval, m_pausePercent);
     }
     m_labelEditActive = 0;
+}
+
+echoloop::resume::PlayerPlace CRizeDUZuzerIvazidView::CurrentPlace() const {
+    echoloop::resume::PlayerPlace now;
+    now.sentence = m_sentence;
+    now.sentenceCount = std::max(0, m_markCount - 1);
+    now.speed = m_speed;
+    now.repeatMode = m_repeatMode != 0;
+    now.cursor = m_selection->GetPosition();
+    now.length = m_selection->GetLength();
+    return now;
+}
+
+void CRizeDUZuzerIvazidView::ReturnTo(const echoloop::resume::ResumePlace& place) {
+    m_repeatMode = place.repeatMode ? 1 : 0;
+    m_sentence = place.sentence;
+    m_repeatCount = 0;
+    m_speed = 100;
+    m_clipCopied = 0;
+    m_tempoApplied = 0;
+    m_selection->SetSelectionMode(m_repeatMode != 0);
+    if (!m_repeatMode) {
+        m_selection->SetPosition(place.cursor);
+    } else if (m_markCount > 1 && m_sentence - 1 < m_regionIds.size()) {
+        // Selecting the sentence puts the cursor at its start, so a later look-up from the cursor
+        // finds this sentence again.
+        m_selection->SelectRegion(m_regionIds[m_sentence - 1]);
+        m_speed = place.speed;
+        if (m_speed != 100) {
+            StretchSentenceCopy(); // ready to play at this speed, as it was
+        }
+    } else {
+        m_selection->SetSelStart(0);
+        m_selection->SetSelEnd(m_selection->GetLength());
+        m_selection->SetPosition(0);
+    }
+    // The bar shows where the learner is back at, not the marks file's header, and the play
+    // status pane the speed that the next play takes, as it shows it during a play.
+    ShowSentenceInBar();
+    SetPane(StatusPane::PlayStatus, m_speed != 100 ? QString::number(m_speed) + "%" : QString());
 }

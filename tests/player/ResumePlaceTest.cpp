@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/Preferences.h"
 #include "engine/IEditor.h"
 #include "engine/ISelection.h"
 #include "marks/core/MarksFile.h"
@@ -187,7 +188,9 @@ TEST(ResumePlace, SwitchedOffNothingIsRestoredAndNothingWritten) {
     const QByteArray remembered = ReadBytes(h.resumeFile);
     ASSERT_FALSE(remembered.isEmpty());
 
-    v.m_resumeWhereLeft = false; // as the preferences dialog leaves it
+    echoloop::app::Preferences switchedOff;
+    switchedOff.resumeWhereLeft = false;
+    v.TellPreferences(switchedOff); // as the preferences dialog does
     v.OnCommand(Cmd::Stop);
     ASSERT_TRUE(h.Open(lesson));
     EXPECT_EQ(v.m_sentence, 1);
