@@ -8,7 +8,7 @@
 #include "recording/RecordingCommands.h"
 #include "resume/ResumeController.h"
 #include "subtitles/SubtitlesCommands.h"
-#include "timers/TimerCommands.h"
+#include "timers/TimerController.h"
 
 namespace echoloop::app {
 
@@ -20,10 +20,12 @@ std::unique_ptr<CRizeDUZuzerIvazidView> AssemblePlayer(const ViewServices& servi
     auto playlist = std::make_unique<playlist::PlaylistController>(*view, *view, services.settings);
     playlist->RegisterCommands(view->Commands());
     view->InstallPlaylist(std::move(playlist));
+    auto timers = std::make_unique<timers::TimerController>(*view, services, view.get());
+    timers->RegisterCommands(view->Commands());
+    view->InstallFeature(std::move(timers));
     view->InstallFeature(std::make_unique<resume::ResumeController>(*view, services.frame, services.settings,
                                                                     services.resumeFile));
     library::RegisterExportCommands(*view);
-    timers::RegisterTimerCommands(*view);
     return view;
 }
 

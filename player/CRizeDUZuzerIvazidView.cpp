@@ -133,7 +133,9 @@ void CRizeDUZuzerIvazidView::OnInitialUpdate() {
     }
     ResetPlayerState();
     ReadSettings();
-    CreateTimerDlg();
+    for (const auto& feature : m_features) {
+        feature->PlayerReady();
+    }
     // Children made after the view was shown stay hidden until told otherwise.
     m_display->show();
     m_progress->show();

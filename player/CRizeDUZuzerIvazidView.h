@@ -35,7 +35,6 @@ class QSlider;
 class CEditorCallback;
 class CIterateDialog;
 class CDialogSilence;
-class CTimerDlg;
 class CSubtitleBar;
 class CDictationList;
 class OpenProgress;
@@ -100,6 +99,18 @@ public:
     QString LoadedRecording() const override { return m_loadedMediaPath; }
     bool RepeatMode() const override { return m_repeatMode != 0; }
     bool Opening() const override { return m_opening; }
+    bool MarksUnsaved() const override { return m_marksDirty && m_markCount > 0; }
+    void PauseForInterruption() override;
+    void ModalDialogClosed() override { m_labelEditActive = 0; }
+    /// The installed feature of type T; null when none is.
+    template <class T> T* Feature() const {
+        for (const auto& feature : m_features) {
+            if (auto* found = dynamic_cast<T*>(feature.get())) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
     echoloop::resume::PlayerPlace CurrentPlace() const override;
     void ReturnTo(const echoloop::resume::ResumePlace& place) override;
     /// A feature that follows the player's events; the player owns it and tells it in install order.
@@ -253,19 +264,6 @@ public:
     // --- display style and zoom ---
     void OnVisualType(int type);
 
-    // --- daily timers ---
-    /// Builds m_timerDlg from the stored timers and today's weekday. Once, at the initial update.
-    void CreateTimerDlg();
-    void OnTimerSettings();
-    /// The run switch (30018): inverts it, writes TIMER1/RUN, beeps high for on, low for off.
-    void OnRunTimers();
-    /// Every 15 s after the title: pauses, shows the prompt, rings, and may power off.
-    void CheckDailyTimers();
-    /// The local time the daily timers go by.
-    QDateTime Now() const;
-    /// Whether the run switch of the daily timers is on.
-    bool TimersRunning() const;
-
     // ===== state (public so the feature folders' glue and the tests read it directly) =====
     // player
     int m_playState = echoloop::player::PlayState::Stopped;      // instance 1
@@ -365,18 +363,11 @@ public:
     QVector<int> m_replayList;   // while set, repeat mode steps through these sentences only
     int m_barHiddenForCheck = 0; // the bar would show the answers: it comes back after checking
 
-    // daily timers
-    CTimerDlg* m_timerDlg = nullptr; // a child of the view, built at the initial update
-    bool m_shutdownToggle = true;    // shared by the three timers for the whole run
-
     /// Ends a running open at its next progress report; true when one was running.
     bool CancelOpening();
     OpenProgress* m_openProgress = nullptr; // the running open's progress, while m_opening
     bool m_opening = false;                 // a file is decoding: commands, the tick and engine events wait
     bool m_exporting = false; // a sentence library is being written: commands, timers and rows wait
-
-    // A message box runs its own event loop, in which the view's timers keep firing.
-    bool m_checkingTimers = false; // the daily timers ring or report: a check due meanwhile waits
 
     // the tick's own memory
     bool m_firstTickDone = false;

@@ -17,8 +17,15 @@ public:
     /// Saves changed marks without asking; false when that failed (the learner was told) and the
     /// marks must stay in memory.
     virtual bool SaveMarksUnasked() = 0;
+    /// Whether there are marks that were changed and not saved.
+    virtual bool MarksUnsaved() const = 0;
     /// Plays from the cursor (the sentence in repeat mode).
     virtual void StartPlayback() = 0;
+    /// Whatever plays stops for something that interrupts the learner (a timer ringing), and the
+    /// status says so, as after the learner's own pause.
+    virtual void PauseForInterruption() = 0;
+    /// A dialog took the focus: a row being edited in the dictation list is no longer.
+    virtual void ModalDialogClosed() = 0;
     /// The play/pause command.
     virtual void OnPlayPause() = 0;
     /// The stop command: back to the start of the recording or the sentence.

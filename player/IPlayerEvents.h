@@ -12,6 +12,10 @@ class IPlayerEvents {
 public:
     virtual ~IPlayerEvents() = default;
 
+    /// The player has its engine and settings (once, at start).
+    virtual void PlayerReady() {}
+    /// Every quarter minute, while no file decodes and no library is written.
+    virtual void QuarterMinute() {}
     /// The open recording is about to be let go (another one opens, or the program ends). What
     /// could not be kept, in words for the learner; empty when all was.
     virtual QString RecordingClosing() { return {}; }

@@ -350,3 +350,14 @@ void CRizeDUZuzerIvazidView::ReturnTo(const echoloop::resume::ResumePlace& place
     ShowSentenceInBar();
     SetPane(StatusPane::PlayStatus, m_speed != 100 ? QString::number(m_speed) + "%" : QString());
 }
+
+void CRizeDUZuzerIvazidView::PauseForInterruption() {
+    PausePlayback();
+    if (m_speedPlayState == PlayState::Playing) {
+        m_speedPlayer->Pause();
+        m_speedPlayState = PlayState::Paused;
+    }
+    if (m_fileLoaded) {
+        SetPane(StatusPane::PlayStatus, QCoreApplication::translate("StatusPane", "暂停"));
+    }
+}

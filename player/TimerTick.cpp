@@ -41,7 +41,9 @@ void CRizeDUZuzerIvazidView::OnTimer(int id) {
         if (!m_saying.isEmpty() && m_services.frame) {
             m_services.frame->SetTitle(m_saying);
         }
-        CheckDailyTimers();
+        for (const auto& feature : m_features) {
+            feature->QuarterMinute();
+        }
         break;
     case ViewTimer::Tick:
         Tick();

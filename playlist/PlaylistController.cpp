@@ -114,8 +114,7 @@ void PlaylistController::OnAutoJumpToggle() {
 
 void PlaylistController::OnFavourites() {
     m_collectDlg.DoModal();
-    // The dialog took the focus: a row edit of the dictation list is over.
-    m_view.m_labelEditActive = 0;
+    m_playback.ModalDialogClosed();
 }
 
 } // namespace echoloop::playlist

@@ -23,6 +23,7 @@
 #include "subtitles/CDictationList.h"
 #include "tests/kit/ViewHarness.h"
 #include "timers/CTimerDlg.h"
+#include "timers/TimerController.h"
 
 using echoloop::test::ViewHarness;
 
@@ -166,8 +167,10 @@ TEST_F(ViewExportTest, WhileTheLibraryIsWrittenTimersAndRowClicksWait) {
     auto& v = *h.view;
     v.m_repeatTimes = 5;
     v.OnCommand(Cmd::Dictation);
-    ASSERT_NE(v.m_timerDlg, nullptr);
-    echoloop::timers::DailyTimers& timers = v.m_timerDlg->m_timers;
+    auto* timerFeature = v.Feature<echoloop::timers::TimerController>();
+    ASSERT_NE(timerFeature, nullptr);
+    ASSERT_NE(timerFeature->m_timerDlg, nullptr);
+    echoloop::timers::DailyTimers& timers = timerFeature->m_timerDlg->m_timers;
     timers.run = true;
     timers.timeOfDay[0] = 600;
     timers.timerState[0] = echoloop::timers::kTimerOnValue + echoloop::timers::kShutdownBit;

@@ -19,6 +19,7 @@
 #include "tests/kit/ViewHarness.h"
 #include "tests/support/TestFiles.h"
 #include "timers/CTimerDlg.h"
+#include "timers/TimerController.h"
 
 namespace Cmd = echoloop::player::Cmd;
 namespace ViewTimer = echoloop::player::ViewTimer;
@@ -264,7 +265,7 @@ TEST(DailyTimersView, CancelKeepsEverything) {
         dialog.RunBox()->setChecked(false);
     };
     h.view->OnCommand(Cmd::TimerSettings);
-    EXPECT_TRUE(h.view->TimersRunning());
+    EXPECT_TRUE(h.view->Feature<echoloop::timers::TimerController>()->TimersRunning());
     CheckAt(h, QTime(10, 0));
     EXPECT_EQ(h.sounds.resources, QStringList{"WAVE_RINGIN"});
 }
