@@ -1,6 +1,6 @@
 #include "app/PlayerAssembly.h"
 
-#include "export/ExportCommands.h"
+#include "export/ExportController.h"
 #include "marks/MarksCommands.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/ViewServices.h"
@@ -25,7 +25,9 @@ std::unique_ptr<CRizeDUZuzerIvazidView> AssemblePlayer(const ViewServices& servi
     view->InstallFeature(std::move(timers));
     view->InstallFeature(std::make_unique<resume::ResumeController>(*view, services.frame, services.settings,
                                                                     services.resumeFile));
-    library::RegisterExportCommands(*view);
+    auto library = std::make_unique<library::ExportController>(*view, services, view.get());
+    library->RegisterCommands(view->Commands());
+    view->InstallFeature(std::move(library));
     return view;
 }
 

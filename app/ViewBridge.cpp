@@ -52,7 +52,6 @@ void ViewBridge::ApplyPreferences(const Preferences& values) {
     m_view.m_globalSpeed = values.globalSpeed;
     m_view.m_speedStep = values.speedStep;
     m_view.m_rememberWindowStyle = values.rememberWindowStyle;
-    m_view.m_openLibraryFolder = values.openLibraryFolder;
     m_view.m_closeSubtitleWithDictation = values.closeSubtitleWithDictation;
     m_view.m_transcriptImport = values.transcriptImport;
     m_view.m_dictationCheck = values.dictationCheck;

@@ -244,15 +244,12 @@ void CRizeDUZuzerIvazidView::ReadSettings() {
     m_repeatTimes = settings.Read(Keys::IterateTimes);
     m_pausePercent = settings.Read(Keys::IterateInterval);
     m_repeatCount = 0;
-    m_lrcNaming = settings.Read(Keys::WalkmanLrcName);
-    m_downloadTool = settings.Read(Keys::WalkmanTool);
     m_autoAdapt = settings.Read(Keys::PrefAutoAdapt);
     m_saying = settings.Read(Keys::TitleSaying);
     m_recordPrompt = settings.Read(Keys::PrefRecPrompt);
     m_unicodeText = settings.Read(Keys::PrefUnicode);
     m_globalSpeed = settings.Read(Keys::PrefGlobalSpeed);
     m_speedStep = settings.Read(Keys::PrefRatio);
-    m_openLibraryFolder = settings.Read(Keys::PrefJuku);
     m_openFavouritesAtStart = settings.Read(Keys::PrefAutoCollect);
     m_closeSubtitleWithDictation = settings.Read(Keys::PrefCloseLyric);
     m_transcriptImport = settings.Read(Keys::LearnerTranscript) != 0;
@@ -445,4 +442,9 @@ void CRizeDUZuzerIvazidView::ResumePlayback() {
     m_editor->Resume();
     StartSubtitleTimer();
     m_playState = PlayState::Playing;
+}
+
+void CRizeDUZuzerIvazidView::EmptyRecorder() {
+    m_recorder->Close();
+    m_recorder->SetFormat(kRecorderRate, kRecorderChannels);
 }

@@ -102,6 +102,11 @@ public:
     bool MarksUnsaved() const override { return m_marksDirty && m_markCount > 0; }
     void PauseForInterruption() override;
     void ModalDialogClosed() override { m_labelEditActive = 0; }
+    Content OpenContent() const override;
+    void CommitTypedText() override { EndRowEdit(); }
+    std::unique_ptr<echoloop::engine::SampleArray> WholeRecording() override;
+    void HoldCommands(bool held) override { m_exporting = held; }
+    void EmptyRecorder() override;
     /// The installed feature of type T; null when none is.
     template <class T> T* Feature() const {
         for (const auto& feature : m_features) {
@@ -255,12 +260,6 @@ public:
     /// Fills the sentence texts from a transcript file the learner chooses (when switched on).
     void OnImportTranscript();
 
-    // --- sentence library ---
-    void OnExportLibrary();
-    void OnLrcNamingToggle();
-    void ChooseDownloadTool();
-    void OnDownloadLibrary();
-
     // --- display style and zoom ---
     void OnVisualType(int type);
 
@@ -321,7 +320,6 @@ public:
 
     // preferences mirrored in the view
     int m_rememberWindowStyle = 1;
-    int m_openLibraryFolder = 0;
     int m_globalSpeed = 0;
     int m_speedStep = 10;
     int m_unicodeText = 0;
@@ -333,8 +331,6 @@ public:
     bool m_transcriptImport = true;
     bool m_dictationCheck = true;
     bool m_showPlace = true;
-    int m_lrcNaming = 0;
-    QString m_downloadTool;
     int m_visualType = 1;
     int m_visualTypeAtStart = 1;
 

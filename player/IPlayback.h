@@ -1,14 +1,38 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include <QString>
+#include <QVector>
 
 #include "player/core/OpenRules.h"
 #include "resume/core/ResumeDecision.h"
+#include "subtitles/core/CLyric.h"
+
+namespace echoloop::engine {
+class SampleArray;
+}
 
 // What a feature may ask of the player: open a recording, start and stop, and read a little of
 // its state. Features hold this instead of the player itself, so none reaches into another's state.
 class IPlayback {
 public:
+    /// What the open recording holds, for a feature that writes it out.
+    struct Content {
+        QString path;
+        QString title;      // from its tags, may be empty
+        QString formatText; // as the status bar shows it
+        int rate = 0;
+        int channels = 0;
+        const uint32_t* marks = nullptr; // sentence k is [marks[k-1], marks[k]); valid until they change
+        int markCount = 0;
+        QVector<CLyric> lyrics; // line k-1 holds sentence k's text
+        int pausePercent = 0;   // the repeat settings
+        int repeatTimes = 0;
+        bool unicodeText = false; // texts are written as UTF-8
+    };
+
     virtual ~IPlayback() = default;
 
     /// Opens path; the origin decides what becomes of unsaved marks and of the playlist flag.
@@ -32,6 +56,16 @@ public:
     virtual void OnStop() = 0;
     /// Selects the sentence the cursor is in as the repeat range.
     virtual void SelectCurrentSentence() = 0;
+
+    virtual Content OpenContent() const = 0;
+    /// A row being typed into in the dictation list is taken into the texts.
+    virtual void CommitTypedText() = 0;
+    /// The whole decoded recording, held in place while the returned array lives.
+    virtual std::unique_ptr<echoloop::engine::SampleArray> WholeRecording() = 0;
+    /// While held, commands, timers and the list's rows wait (a long job runs its own event loop).
+    virtual void HoldCommands(bool held) = 0;
+    /// The recorder is left empty in its recording format, as after any export.
+    virtual void EmptyRecorder() = 0;
 
     /// Whether a recording is open.
     virtual bool FileLoaded() const = 0;

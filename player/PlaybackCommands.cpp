@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "engine/IEffects.h"
+#include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "player/CIterateDialog.h"
 #include "player/CRizeDUZuzerIvazidView.h"
@@ -360,4 +361,30 @@ void CRizeDUZuzerIvazidView::PauseForInterruption() {
     if (m_fileLoaded) {
         SetPane(StatusPane::PlayStatus, QCoreApplication::translate("StatusPane", "暂停"));
     }
+}
+
+IPlayback::Content CRizeDUZuzerIvazidView::OpenContent() const {
+    Content content;
+    content.path = m_mediaPath;
+    if (m_fileInfo) {
+        content.title = m_fileInfo->GetTitle();
+        content.formatText = m_fileInfo->GetFormatText();
+        content.rate = m_fileInfo->GetSampleRate();
+        content.channels = m_fileInfo->GetChannels();
+    }
+    content.marks = m_marks.data();
+    content.markCount = m_markCount;
+    content.lyrics = m_lyrics;
+    content.pausePercent = m_pausePercent;
+    content.repeatTimes = m_repeatTimes;
+    content.unicodeText = m_unicodeText != 0;
+    return content;
+}
+
+std::unique_ptr<echoloop::engine::SampleArray> CRizeDUZuzerIvazidView::WholeRecording() {
+    const uint32_t length = m_selection->GetLength();
+    m_selection->SetSelectionMode(true);
+    m_selection->SetSelStart(0);
+    m_selection->SetSelEnd(length);
+    return m_editor->GetSamples(length);
 }

@@ -15,6 +15,7 @@
 #include "engine/IFileInfo.h"
 #include "engine/ISelection.h"
 #include "engine/decode/MediaDecoder.h"
+#include "export/ExportController.h"
 #include "player/core/CommandIds.h"
 #include "player/core/PlayState.h"
 #include "player/core/ViewTimerIds.h"
@@ -29,6 +30,10 @@ using echoloop::test::ViewHarness;
 
 namespace {
 namespace Cmd = echoloop::player::Cmd;
+
+echoloop::library::ExportController& Library(CRizeDUZuzerIvazidView& view) {
+    return *view.Feature<echoloop::library::ExportController>();
+}
 namespace PlayState = echoloop::player::PlayState;
 namespace ViewTimer = echoloop::player::ViewTimer;
 
@@ -72,7 +77,7 @@ TEST_F(ViewExportTest, WritesTheLibraryFromTheRepeatSettingsAndOpensIt) {
     auto& v = *h.view;
     v.m_repeatTimes = 100; // five copies at most
     v.m_pausePercent = 100;
-    v.m_openLibraryFolder = 1;
+    Library(v).m_openLibraryFolder = 1;
     EXPECT_TRUE(v.OnCommand(Cmd::MakeSentenceLibrary));
 
     EXPECT_TRUE(h.prompts.messages.isEmpty()) << h.prompts.messages.join(";").toStdString();
@@ -208,7 +213,7 @@ TEST_F(ViewExportTest, AQuitWhileTheLibraryIsWrittenWaitsForAllOfIt) {
     auto& v = *h.view;
     v.m_repeatTimes = 5;
     v.m_pausePercent = 100;
-    v.m_openLibraryFolder = 1;
+    Library(v).m_openLibraryFolder = 1;
     bool quitInExport = false;
     QTimer::singleShot(0, [&] {
         quitInExport = v.m_exporting;
@@ -275,7 +280,7 @@ TEST_F(ViewExportTest, TheCommandLineWritesTheSameLibrary) {
 TEST_F(ViewExportTest, CancelInTheProgressDialogLeavesWholeSentencesAndCommandsWait) {
     auto& v = *h.view;
     v.m_repeatTimes = 5;
-    v.m_openLibraryFolder = 1;
+    Library(v).m_openLibraryFolder = 1;
     bool sawDialog = false;
     QTimer::singleShot(0, [&] {
         // A second export asked for while the first runs must not start.
@@ -338,7 +343,7 @@ TEST_F(ViewExportTest, DownloadToolMustBeAProgramAndStartsWithoutAShell) {
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{text, 1});
     v.OnCommand(Cmd::DownloadSentenceLibrary);
     EXPECT_EQ(h.prompts.messages.size(), 1);
-    EXPECT_TRUE(v.m_downloadTool.isEmpty());
+    EXPECT_TRUE(Library(v).m_downloadTool.isEmpty());
     EXPECT_TRUE(h.shell.programs.isEmpty());
 
     h.prompts.fileAnswers.push_back(IPrompts::FileChoice{tool, 1});
