@@ -7,6 +7,7 @@
 #include "playlist/PlaylistController.h"
 #include "recording/RecordingCommands.h"
 #include "resume/ResumeController.h"
+#include "subtitles/SubtitleWidgets.h"
 #include "subtitles/SubtitlesCommands.h"
 #include "timers/TimerController.h"
 
@@ -17,6 +18,7 @@ std::unique_ptr<CRizeDUZuzerIvazidView> AssemblePlayer(const ViewServices& servi
     marks::RegisterMarksCommands(*view);
     recording::RegisterRecordingCommands(*view);
     subtitles::RegisterSubtitlesCommands(*view);
+    view->InstallFeature(std::make_unique<subtitles::SubtitleWidgets>(*view));
     auto playlist = std::make_unique<playlist::PlaylistController>(*view, *view, services.settings);
     playlist->RegisterCommands(view->Commands());
     view->InstallPlaylist(std::move(playlist));

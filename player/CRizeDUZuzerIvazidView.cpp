@@ -18,14 +18,12 @@
 #include "player/IFrameHost.h"
 #include "player/IPrompts.h"
 #include "player/QtViewTimers.h"
+#include "player/StyleConversion.h"
 #include "player/core/StatusPanes.h"
 #include "player/core/ViewLayout.h"
 #include "player/core/ViewTimerIds.h"
 #include "player/core/WindowStyle.h"
 #include "settings/ISettingsStore.h"
-#include "subtitles/CDictationList.h"
-#include "subtitles/CSubtitleBar.h"
-#include "subtitles/StyleConversion.h"
 #include "subtitles/core/StyleBlobs.h"
 
 namespace EditorEvent = echoloop::engine::EditorEvent;
@@ -90,12 +88,6 @@ CRizeDUZuzerIvazidView::~CRizeDUZuzerIvazidView() {
     // The display reads instance 1, which as a member dies before the widget's children would.
     delete m_display;
     m_display = nullptr;
-    // The list reports its edits into the lyric list, a member too: it goes while that lives.
-    if (m_lyricList) {
-        m_lyricList->EndEdit();
-        delete m_lyricList;
-        m_lyricList = nullptr;
-    }
     if (m_editor) {
         m_editor->Advise(nullptr);
     }
@@ -395,14 +387,8 @@ void CRizeDUZuzerIvazidView::LayoutChildren() {
     m_display->setGeometry(layout.display);
     m_progress->setGeometry(layout.progress);
     m_volumeSlider->setGeometry(layout.slider);
-    if (m_barWidget) {
-        m_barWidget->setGeometry(m_subtitleRect);
-        m_barWidget->setVisible(m_subtitleBar != 0);
-    }
-    if (m_lyricList) {
-        // Switched off, the list keeps its rows but takes no room and no focus.
-        m_lyricList->setGeometry(layout.list);
-        m_lyricList->setVisible(m_dictationMode != 0);
+    for (const auto& feature : m_features) {
+        feature->ChildrenPlaced(layout);
     }
 }
 

@@ -5,6 +5,9 @@
 namespace echoloop::app {
 struct Preferences;
 }
+namespace echoloop::player {
+struct ViewLayout;
+}
 
 // What happens to the player, told to each feature that keeps something of it. A feature overrides
 // what concerns it; the player calls them in the order they were installed.
@@ -21,6 +24,10 @@ public:
     virtual QString RecordingClosing() { return {}; }
     /// A recording was opened and its marks and texts read.
     virtual void RecordingOpened() {}
+    /// The player placed its own children; a feature places its own in what was left for it.
+    virtual void ChildrenPlaced(const echoloop::player::ViewLayout&) {}
+    /// The program's window gained or lost the keyboard focus.
+    virtual void FocusChanged(bool /*focused*/) {}
     /// The learner changed the preferences.
     virtual void PreferencesChanged(const echoloop::app::Preferences&) {}
 };

@@ -11,7 +11,6 @@
 #include "player/core/StatusPanes.h"
 #include "player/core/TickDecision.h"
 #include "player/core/ViewTimerIds.h"
-#include "subtitles/CDictationList.h"
 
 namespace EditorState = echoloop::engine::EditorState;
 namespace PlayState = echoloop::player::PlayState;
@@ -117,8 +116,8 @@ void CRizeDUZuzerIvazidView::Tick() {
     const bool focus = m_services.frame && m_services.frame->HasFocus();
     if (focus != m_hadFocus) {
         m_hadFocus = focus;
-        if (m_dictationMode && m_lyricList) {
-            m_lyricList->TakeFocus();
+        for (const auto& feature : m_features) {
+            feature->FocusChanged(focus);
         }
     }
 }

@@ -5,10 +5,10 @@
 #include "engine/ISelection.h"
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IFrameHost.h"
+#include "player/StyleConversion.h"
 #include "player/core/ViewTimerIds.h"
 #include "subtitles/CBackEdit.h"
 #include "subtitles/CDictationList.h"
-#include "subtitles/StyleConversion.h"
 #include "subtitles/core/SubtitleFollow.h"
 
 namespace PlayState = echoloop::player::PlayState;

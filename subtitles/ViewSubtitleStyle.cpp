@@ -4,12 +4,12 @@
 
 #include "player/CRizeDUZuzerIvazidView.h"
 #include "player/IPrompts.h"
+#include "player/StyleConversion.h"
 #include "settings/ISettingsStore.h"
 #include "subtitles/CDictationList.h"
 #include "subtitles/CSubtitleBar.h"
 #include "subtitles/CTitleDlg.h"
 #include "subtitles/FontColourDialog.h"
-#include "subtitles/StyleConversion.h"
 #include "subtitles/core/StyleBlobs.h"
 
 using namespace echoloop::subtitles;

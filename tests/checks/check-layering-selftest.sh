@@ -31,5 +31,7 @@ plant engine/display/Viewport.cpp '#include "app/CMainFrame.h"'
 plant marks/core/MarkList.cpp '#include "player/CRizeDUZuzerIvazidView.h"'
 plant marks/core/MarkList.cpp '#include <QWidget>'
 plant settings/SettingsStore.cpp '#include <QtGui/QColor>'
-plant cli/main.cpp '#include "marks/OpenProgress.h"'
+plant cli/main.cpp '#include "marks/CDialogSilence.h"'
+plant player/TimerTick.cpp '#include "subtitles/CDictationList.h"'
+plant player/CRizeDUZuzerIvazidView.h '#include "playlist/CCollectDlg.h"'
 echo "every planted include was caught"

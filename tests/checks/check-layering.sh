@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Dependencies run one way: UI (app, player, feature glue) -> cores and settings -> engine -> libraries;
-# the engine's display sits on the engine. The build already refuses most wrong includes (each
+# Dependencies run one way: UI (app, then the features' glue, then the player) -> cores and settings
+# -> engine -> libraries; the engine's display sits on the engine. The player sees the features only
+# through the interfaces it defines; the app assembles them. The build already refuses most wrong includes (each
 # library sees only the include roots of what it links); this check also names the rule broken and
 # keeps Qt's GUI modules out of the layers below the window.
 # usage: check-layering.sh SOURCE_ROOT     (exit 1 and a list of offending lines when a rule is broken)
@@ -30,9 +31,11 @@ mapfile -t engine < <(list 'engine/*' | grep -v '^engine/display/')
 mapfile -t display < <(list 'engine/display/*')
 mapfile -t cores < <(list '*/core/*' 'settings/*')
 mapfile -t cli < <(list 'cli/*')
+mapfile -t player < <(list 'player/*' | grep -v '^player/core/')
 
 check "the engine" "app/|player/|settings/|($features)/|cli/|engine/display/|$gui" "${engine[@]}"
 check "the engine's display" "app/|player/|settings/|($features)/|cli/" "${display[@]}"
 check "a core or the settings store" "$glue|engine/display/|$gui" "${cores[@]}"
+check "the player" "($features)/(?!core/)" "${player[@]}"
 check "the command-line tool" "$glue|settings/|engine/display/|$gui" "${cli[@]}"
 exit $fail

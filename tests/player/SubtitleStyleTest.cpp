@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "player/StyleConversion.h"
 #include "player/core/CommandIds.h"
 #include "player/core/PlayState.h"
 #include "player/core/ViewTimerIds.h"
 #include "subtitles/CSubtitleBar.h"
 #include "subtitles/CTitleDlg.h"
 #include "subtitles/FontColourDialog.h"
-#include "subtitles/StyleConversion.h"
 #include "subtitles/core/StyleBlobs.h"
 #include "tests/kit/ViewHarness.h"
 

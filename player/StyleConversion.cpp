@@ -1,4 +1,4 @@
-#include "subtitles/StyleConversion.h"
+#include "player/StyleConversion.h"
 
 #include <algorithm>
 #include <cmath>
