@@ -19,7 +19,8 @@ std::unique_ptr<CRizeDUZuzerIvazidView> AssemblePlayer(const ViewServices& servi
     recording::RegisterRecordingCommands(*view);
     subtitles::RegisterSubtitlesCommands(*view);
     view->InstallFeature(std::make_unique<subtitles::SubtitleWidgets>(*view));
-    auto playlist = std::make_unique<playlist::PlaylistController>(*view, *view, services.settings);
+    auto playlist = std::make_unique<playlist::PlaylistController>(*view, services.prompts, services.settings,
+                                                                   view.get());
     playlist->RegisterCommands(view->Commands());
     view->InstallPlaylist(std::move(playlist));
     auto timers = std::make_unique<timers::TimerController>(*view, services, view.get());

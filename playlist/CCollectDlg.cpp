@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-#include "player/CRizeDUZuzerIvazidView.h"
+#include "player/IPlayback.h"
 #include "player/IPrompts.h"
 #include "playlist/CollectDialogWindow.h"
 #include "playlist/core/PlaylistOrder.h"
@@ -27,8 +27,8 @@ void CCollectDlg::LoadPlaylist(const ISettingsStore& settings) {
 }
 
 bool CCollectDlg::DoModal() {
-    echoloop::playlist::CollectDialogWindow window(*this, m_view);
-    const bool accepted = m_view->m_services.prompts->RunDialog(window);
+    echoloop::playlist::CollectDialogWindow window(*this, m_playback, *m_settings, *m_prompts, m_window);
+    const bool accepted = m_prompts->RunDialog(window);
     // A dialog that was answered without being shown ends here, as a shown one ends by a button.
     window.Finish(accepted);
     return window.result() == QDialog::Accepted;
@@ -44,7 +44,7 @@ QString CCollectDlg::EntryAt(int index) const {
 
 int CCollectDlg::ShufflePick(int count) {
     // The file that just played is the one still loaded; the learner wants to hear another.
-    const int playing = m_view->m_fileLoaded ? int(m_playlist.indexOf(m_view->m_loadedMediaPath)) : -1;
+    const int playing = m_playback.FileLoaded() ? int(m_playlist.indexOf(m_playback.LoadedRecording())) : -1;
     return echoloop::playlist::ShuffleIndex(static_cast<uint32_t>(m_shuffleDraws()), count, playing);
 }
 

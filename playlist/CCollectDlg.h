@@ -5,15 +5,20 @@
 #include <QString>
 #include <QStringList>
 
-class CRizeDUZuzerIvazidView;
+class IPlayback;
+class IPrompts;
 class ISettingsStore;
+class QWidget;
 
-// The favourites and playlist object the view keeps for its whole life: the playlist, its position,
-// sort type and shuffle flag live here, and the dialog window ("收藏夹与播放列表") is built from it
-// afresh for every showing. The view's playback reads the same fields.
+// The favourites and playlist object the playlist feature keeps for the player's whole life: the
+// playlist, its position, sort type and shuffle flag live here, and the dialog window
+// ("收藏夹与播放列表") is built from it afresh for every showing.
 class CCollectDlg {
 public:
-    explicit CCollectDlg(CRizeDUZuzerIvazidView* view) : m_view(view) {}
+    /// The dialog opens recordings through playback, over window; prompts and settings may be null
+    /// where no dialog is ever shown.
+    CCollectDlg(IPlayback& playback, IPrompts* prompts, ISettingsStore* settings, QWidget* window)
+        : m_playback(playback), m_prompts(prompts), m_settings(settings), m_window(window) {}
 
     /// Reads the playlist, its position and sort type from the settings (the view's construction).
     void LoadPlaylist(const ISettingsStore& settings);
@@ -46,9 +51,12 @@ public:
     int m_sortType = 0;              // a playlist::SortType
     bool m_shuffle = false;          // never stored
     bool m_playlistModified = false; // the dialog's playlist list was edited (until the program ends)
-    CRizeDUZuzerIvazidView* m_view;
 
 private:
+    IPlayback& m_playback;
+    IPrompts* m_prompts;
+    ISettingsStore* m_settings;
+    QWidget* m_window;
     // Seeded once: picks in quick succession are as random as picks far apart.
     std::mt19937 m_shuffleDraws{std::random_device{}()};
 };

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "marks/core/MediaExtensions.h"
-#include "player/CRizeDUZuzerIvazidView.h"
+#include "player/IPlayback.h"
 #include "player/IPrompts.h"
 #include "playlist/CCollectDlg.h"
 #include "settings/ISettingsStore.h"
@@ -33,9 +33,9 @@ QTreeWidget* MakeReportList(QWidget* parent, const QStringList& headers) {
 }
 } // namespace
 
-CollectDialogWindow::CollectDialogWindow(CCollectDlg& data, CRizeDUZuzerIvazidView* view)
-    : QDialog(view), m_data(data), m_view(view), m_settings(*view->m_services.settings),
-      m_prompts(*view->m_services.prompts) {
+CollectDialogWindow::CollectDialogWindow(CCollectDlg& data, IPlayback& playback, ISettingsStore& settings,
+                                         IPrompts& prompts, QWidget* parent)
+    : QDialog(parent), m_data(data), m_playback(playback), m_settings(settings), m_prompts(prompts) {
     setObjectName("CCollectDlg");
     setWindowTitle(tr("收藏夹与播放列表"));
     BuildControls();
@@ -288,8 +288,8 @@ void CollectDialogWindow::AddFavouriteFileFromDialog() {
 }
 
 void CollectDialogWindow::AddCurrentFileToFavourites() {
-    if (!m_view->m_mediaPath.isEmpty()) {
-        AddFavouriteFile(m_view->m_mediaPath);
+    if (const QString open = m_playback.LoadedRecording(); !open.isEmpty()) {
+        AddFavouriteFile(open);
     }
 }
 
@@ -333,7 +333,7 @@ bool CollectDialogWindow::OpenFavourite(int index) {
         path = choice->path;
     }
     // A favourite plays outside the playlist.
-    return m_view->OpenRecording(path, player::OpenOrigin::Favourite) == player::OpenOutcome::Opened;
+    return m_playback.OpenRecording(path, player::OpenOrigin::Favourite) == player::OpenOutcome::Opened;
 }
 
 void CollectDialogWindow::AddFavouriteToPlaylist() {

@@ -6,7 +6,7 @@
 #include "playlist/core/ListEdits.h"
 
 class CCollectDlg;
-class CRizeDUZuzerIvazidView;
+class IPlayback;
 class IPrompts;
 class ISettingsStore;
 class QPushButton;
@@ -22,7 +22,8 @@ class CollectDialogWindow : public QDialog {
     Q_OBJECT
 
 public:
-    CollectDialogWindow(CCollectDlg& data, CRizeDUZuzerIvazidView* view);
+    CollectDialogWindow(CCollectDlg& data, IPlayback& playback, ISettingsStore& settings, IPrompts& prompts,
+                        QWidget* parent);
 
     /// Ends the dialog as OK (accepted) or Cancel would, unless it has ended already.
     void Finish(bool accepted);
@@ -85,7 +86,7 @@ private:
     void SortBy(int sortType);
 
     CCollectDlg& m_data;
-    CRizeDUZuzerIvazidView* m_view;
+    IPlayback& m_playback;
     ISettingsStore& m_settings;
     IPrompts& m_prompts;
     QTreeWidget* m_favouritesList = nullptr;

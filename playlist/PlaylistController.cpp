@@ -4,7 +4,6 @@
 
 #include <QScopedValueRollback>
 
-#include "player/CRizeDUZuzerIvazidView.h"
 #include "player/CommandRegistry.h"
 #include "player/IPlayback.h"
 #include "player/core/CommandIds.h"
@@ -16,9 +15,9 @@ namespace Cmd = player::Cmd;
 using player::OpenOrigin;
 using player::OpenOutcome;
 
-PlaylistController::PlaylistController(CRizeDUZuzerIvazidView& view, IPlayback& playback,
-                                       ISettingsStore* settings)
-    : m_collectDlg(&view), m_view(view), m_playback(playback), m_settings(settings) {
+PlaylistController::PlaylistController(IPlayback& playback, IPrompts* prompts, ISettingsStore* settings,
+                                       QWidget* window)
+    : m_collectDlg(playback, prompts, settings, window), m_playback(playback), m_settings(settings) {
     if (m_settings) {
         m_collectDlg.LoadPlaylist(*m_settings);
         m_autoJump = m_settings->Read(Keys::PrefAutoJump);

@@ -3,7 +3,8 @@
 #include "player/IPlaylist.h"
 #include "playlist/CCollectDlg.h"
 
-class CRizeDUZuzerIvazidView;
+class IPrompts;
+class QWidget;
 class CommandRegistry;
 class IPlayback;
 
@@ -14,7 +15,8 @@ namespace echoloop::playlist {
 // It asks the player to open and play through IPlayback.
 class PlaylistController : public IPlaylist {
 public:
-    PlaylistController(CRizeDUZuzerIvazidView& view, IPlayback& playback, ISettingsStore* settings);
+    /// window: the dialog's parent; prompts and settings may be null where no dialog is shown.
+    PlaylistController(IPlayback& playback, IPrompts* prompts, ISettingsStore* settings, QWidget* window);
 
     /// The playlist's commands, registered next to their handlers below.
     void RegisterCommands(CommandRegistry& commands);
@@ -45,7 +47,6 @@ public:
     int m_autoJump = 1;        // the preference: move on by itself when a file ends
 
 private:
-    CRizeDUZuzerIvazidView& m_view;
     IPlayback& m_playback;
     ISettingsStore* m_settings;
     // A message box runs its own event loop, in which the tick keeps firing.

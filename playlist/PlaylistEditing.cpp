@@ -3,7 +3,7 @@
 #include <QTreeWidget>
 
 #include "marks/core/MediaExtensions.h"
-#include "player/CRizeDUZuzerIvazidView.h"
+#include "player/IPlayback.h"
 #include "player/IPrompts.h"
 #include "playlist/CCollectDlg.h"
 #include "playlist/CollectDialogWindow.h"
@@ -163,7 +163,7 @@ void CollectDialogWindow::SortNumerically() {
 
 bool CollectDialogWindow::OpenPlaylistItem(int index) {
     const QTreeWidgetItem* item = m_playlistList->topLevelItem(index);
-    return item && m_view->OpenRecording(item->text(0), player::OpenOrigin::PlaylistEntry) ==
+    return item && m_playback.OpenRecording(item->text(0), player::OpenOrigin::PlaylistEntry) ==
                        player::OpenOutcome::Opened;
 }
 
@@ -188,7 +188,7 @@ void CollectDialogWindow::PlayFromDialog(bool shuffle) {
         return;
     }
     accept();
-    m_view->OnPlayPause();
+    m_playback.OnPlayPause();
 }
 
 void CollectDialogWindow::OnPlaylistDoubleClick(QTreeWidgetItem* item) {
