@@ -98,6 +98,10 @@ public:
     bool FileLoaded() const override { return m_fileLoaded != 0; }
     QString LoadedRecording() const override { return m_loadedMediaPath; }
     bool RepeatMode() const override { return m_repeatMode != 0; }
+    int HeardPlayState() const override { return m_speed == 100 ? m_playState : m_speedPlayState; }
+    QString SentenceText(int sentence) const override {
+        return sentence >= 1 && sentence <= m_lyrics.size() ? m_lyrics[sentence - 1].m_text : QString();
+    }
     bool Opening() const override { return m_opening; }
     bool MarksUnsaved() const override { return m_marksDirty && m_markCount > 0; }
     void PauseForInterruption() override;

@@ -72,6 +72,11 @@ public:
     /// The file instance 1 holds; empty when none.
     virtual QString LoadedRecording() const = 0;
     virtual bool RepeatMode() const = 0;
+    /// The play state (a PlayState) of what the learner hears: the recording, or its slowed or
+    /// sped-up copy.
+    virtual int HeardPlayState() const = 0;
+    /// The text of sentence (from 1); empty when it has none.
+    virtual QString SentenceText(int sentence) const = 0;
     /// A file is decoding: instance 1 holds neither the old recording nor the new one.
     virtual bool Opening() const = 0;
     /// Where the learner is in the open recording.

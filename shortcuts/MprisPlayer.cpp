@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "player/CRizeDUZuzerIvazidView.h"
+#include "player/IPlayback.h"
 #include "player/core/PlayState.h"
 #include "shortcuts/MprisAdaptors.h"
 
@@ -21,17 +21,15 @@ const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player")
 constexpr int kPollMs = 250;
 } // namespace
 
-MediaSnapshot SnapshotOf(const CRizeDUZuzerIvazidView& view, const QString& playPane) {
+MediaSnapshot SnapshotOf(const IPlayback& player, const QString& playPane) {
     MediaSnapshot snapshot;
-    const int state = view.m_speed == 100 ? view.m_playState : view.m_speedPlayState;
-    snapshot.fileLoaded = view.m_fileLoaded != 0;
-    snapshot.status = snapshot.fileLoaded ? PlaybackStatusOf(state, playPane) : PlaybackStatus::Stopped;
+    snapshot.fileLoaded = player.FileLoaded();
+    snapshot.status =
+        snapshot.fileLoaded ? PlaybackStatusOf(player.HeardPlayState(), playPane) : PlaybackStatus::Stopped;
     if (snapshot.fileLoaded) {
-        snapshot.title = QFileInfo(view.m_loadedMediaPath).completeBaseName();
-        snapshot.sentenceNumber = view.m_sentence;
-        if (view.m_sentence >= 1 && view.m_sentence <= view.m_lyrics.size()) {
-            snapshot.sentence = view.m_lyrics[view.m_sentence - 1].m_text;
-        }
+        snapshot.title = QFileInfo(player.LoadedRecording()).completeBaseName();
+        snapshot.sentenceNumber = player.CurrentPlace().sentence;
+        snapshot.sentence = player.SentenceText(snapshot.sentenceNumber);
     }
     return snapshot;
 }

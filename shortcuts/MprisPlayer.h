@@ -9,7 +9,7 @@
 #include "shortcuts/core/MediaPlayerRules.h"
 
 class QTimer;
-class CRizeDUZuzerIvazidView;
+class IPlayback;
 
 namespace echoloop::shortcuts {
 
@@ -24,7 +24,7 @@ struct MediaSnapshot {
 };
 
 /// The snapshot of the view; playPane is the text of its play-status pane. GUI thread.
-MediaSnapshot SnapshotOf(const CRizeDUZuzerIvazidView& view, const QString& playPane);
+MediaSnapshot SnapshotOf(const IPlayback& player, const QString& playPane);
 
 // The player on the session bus as an MPRIS media player (org.mpris.MediaPlayer2.echoloop), so
 // media keys, headset buttons and desktop widgets steer it: play, pause, stop, next and previous

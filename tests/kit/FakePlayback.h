@@ -47,6 +47,8 @@ public:
     bool FileLoaded() const override { return !loaded.isEmpty(); }
     QString LoadedRecording() const override { return loaded; }
     bool RepeatMode() const override { return repeatMode; }
+    int HeardPlayState() const override { return 1; }
+    QString SentenceText(int) const override { return {}; }
     bool Opening() const override { return false; }
     resume::PlayerPlace CurrentPlace() const override { return {}; }
     void ReturnTo(const resume::ResumePlace&) override {}
