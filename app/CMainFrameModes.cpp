@@ -259,6 +259,11 @@ void CMainFrame::WritePlacement() {
     if (!normal.isValid()) {
         normal = geometry();
     }
+    // A Wayland client is never told where its window is (it reads 0,0): keep the place saved
+    // where it was known, with the size the learner left.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        normal.moveTo(m_settings.Read(Keys::ViewLeft), m_settings.Read(Keys::ViewTop));
+    }
     m_settings.Write(Keys::ViewMaximized, maximised ? WindowPlacement::kMaximised : WindowPlacement::kNormal);
     m_settings.Write(Keys::ViewTop, normal.top());
     m_settings.Write(Keys::ViewLeft, normal.left());

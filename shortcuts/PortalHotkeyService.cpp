@@ -44,6 +44,7 @@ const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kInterface = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 const QString kRequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString kSessionInterface = QStringLiteral("org.freedesktop.portal.Session");
 
 // What each hotkey does, for the desktop's shortcut settings.
 const char* const kDescriptions[kHotKeyCount] = {
@@ -114,8 +115,13 @@ std::unique_ptr<PortalHotkeyService> PortalHotkeyService::Create() {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
     std::unique_ptr<PortalHotkeyService> service(new PortalHotkeyService);
-    bus.connect(kService, kPath, kInterface, QStringLiteral("Activated"), service.get(),
-                SLOT(OnActivated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    // The slot takes the whole message: a slot with the signal's own argument types connects only
+    // once Qt has registered QDBusObjectPath by name, which at start-up it may not have done yet,
+    // and the hotkeys would then be bound but never heard.
+    if (!bus.connect(kService, kPath, kInterface, QStringLiteral("Activated"), QStringLiteral("osta{sv}"),
+                     service.get(), SLOT(OnActivated(QDBusMessage)))) {
+        return nullptr;
+    }
     return service;
 }
 
@@ -141,6 +147,22 @@ void PortalHotkeyService::Register(int id, const HotKeyBinding& binding) {
 
 void PortalHotkeyService::Unregister(int id) {
     m_active.erase(id);
+    if (m_active.empty()) {
+        CloseSession();
+    }
+}
+
+void PortalHotkeyService::CloseSession() {
+    // A session still being made is closed when it arrives (OnSessionCreated).
+    if (m_session.isEmpty()) {
+        return;
+    }
+    QDBusMessage close =
+        QDBusMessage::createMethodCall(kService, m_session, kSessionInterface, QStringLiteral("Close"));
+    QDBusConnection::sessionBus().asyncCall(close);
+    m_session.clear();
+    // The next hotkey switched on starts a new session bound with only what is registered then.
+    m_bindings.clear();
 }
 
 void PortalHotkeyService::CreateSession() {
@@ -156,7 +178,8 @@ void PortalHotkeyService::CreateSession() {
         QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CreateSession"));
     QVariantMap options;
     options.insert(QStringLiteral("handle_token"), token);
-    options.insert(QStringLiteral("session_handle_token"), QStringLiteral("echoloop"));
+    // Each session its own token: a closed session's path may not yet be gone at the portal.
+    options.insert(QStringLiteral("session_handle_token"), QStringLiteral("echoloop%1").arg(m_nextToken++));
     call << options;
     bus.asyncCall(call);
 }
@@ -171,7 +194,9 @@ void PortalHotkeyService::OnSessionCreated(uint response, const QVariantMap& res
     m_session = handle.metaType() == QMetaType::fromType<QDBusObjectPath>()
                     ? handle.value<QDBusObjectPath>().path()
                     : handle.toString();
-    if (!m_session.isEmpty()) {
+    if (m_active.empty()) {
+        CloseSession(); // every hotkey was switched off while the session was being made
+    } else if (!m_session.isEmpty()) {
         Bind();
     }
 }
@@ -206,11 +231,14 @@ void PortalHotkeyService::OnBound(uint, const QVariantMap&) {
     // What the desktop made of the triggers is its own business; activations say the rest.
 }
 
-void PortalHotkeyService::OnActivated(const QDBusObjectPath& session, const QString& shortcut, qulonglong,
-                                      const QVariantMap&) {
-    if (session.path() != m_session) {
+void PortalHotkeyService::OnActivated(const QDBusMessage& message) {
+    // (o session_handle, s shortcut_id, t timestamp, a{sv} options)
+    const QList<QVariant> arguments = message.arguments();
+    if (m_session.isEmpty() || arguments.size() < 2 ||
+        arguments[0].value<QDBusObjectPath>().path() != m_session) {
         return;
     }
+    const QString shortcut = arguments[1].toString();
     for (int id : m_active) {
         if (shortcut == ShortcutId(id) && m_activated) {
             const std::function<void(int)> activated = m_activated;

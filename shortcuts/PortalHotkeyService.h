@@ -10,14 +10,15 @@
 
 #include "shortcuts/IHotkeyService.h"
 
-class QDBusObjectPath;
+class QDBusMessage;
 
 namespace echoloop::shortcuts {
 
 // Global hotkeys on Wayland through the desktop portal's GlobalShortcuts interface: one session
-// for the run, the seven hotkeys bound in it with their keys as the preferred triggers (the
-// desktop has the last word and may ask the user). The portal cannot unbind a single shortcut, so
-// a released hotkey stays bound but its activations are ignored. GUI thread.
+// while any hotkey is registered, the hotkeys bound in it with their keys as the preferred triggers
+// (the desktop has the last word and may ask the user). The portal cannot unbind a single shortcut,
+// so a released hotkey stays bound but its activations are ignored; once every hotkey is released
+// the session is closed, so the desktop frees the keys for other programs. GUI thread.
 class PortalHotkeyService : public QObject, public IHotkeyService {
     Q_OBJECT
 
@@ -33,8 +34,8 @@ public:
 private slots:
     void OnSessionCreated(uint response, const QVariantMap& results);
     void OnBound(uint response, const QVariantMap& results);
-    void OnActivated(const QDBusObjectPath& session, const QString& shortcut, qulonglong timestamp,
-                     const QVariantMap& options);
+    /// The portal's Activated(o session_handle, s shortcut_id, t timestamp, a{sv} options).
+    void OnActivated(const QDBusMessage& message);
 
 private:
     PortalHotkeyService() = default;
@@ -42,6 +43,8 @@ private:
     QString RequestPath(const QString& token) const;
     void CreateSession();
     void Bind();
+    /// Ends the session at the portal, which releases all its shortcuts.
+    void CloseSession();
 
     QString m_session; // empty until the portal made it
     bool m_creating = false;

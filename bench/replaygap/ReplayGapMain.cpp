@@ -1,5 +1,5 @@
 // The sentence loop on the real sound path, heard from outside: the view plays sentences into
-// the private PulseAudio server's null sink (bench/replay-gap starts it) while parec records the
+// the private sound server's null sink (bench/replay-gap starts it) while parec records the
 // sink's monitor. Prints how much longer the pause heard between two plays is than the pause the
 // loop asks for, how long after the repeat key the first play is heard, how much of a pause a
 // follow-read take covers, and how long after Play a loaded instance is heard.

@@ -5,8 +5,10 @@
 
 namespace echoloop::test {
 
-// A PulseAudio server of the test's own, with a null sink, that the test may kill and start again
-// on the same socket (the shared server of run-pulse-tests.sh must stay up for other tests).
+// A sound server of the test's own that the test may kill and start again on the same socket (the
+// shared server of run-pulse-tests.sh must stay up for other tests). Of the kind the shared one
+// is (ECHOLOOP_SOUND_SERVER): a PulseAudio daemon with a null sink, or a second pipewire-pulse on
+// the shared PipeWire graph, which is what goes away when a PipeWire desktop's sound server restarts.
 class PrivatePulseServer {
 public:
     /// dir: an empty folder for the configuration, socket and runtime files.
@@ -20,10 +22,12 @@ public:
     void Kill();
     /// What PULSE_SERVER must say to reach it.
     QString Address() const { return "unix:" + m_dir + "/native"; }
-    /// Streams playing into its sink now.
+    /// Streams of this process playing through it now.
     int SinkInputs() const;
 
 private:
+    bool WriteConfiguration(bool pipewire) const;
+
     QString m_dir;
     QProcess m_server;
 };

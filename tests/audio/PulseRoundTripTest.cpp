@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,7 +19,7 @@
 #include "tests/support/SinkRecorder.h"
 #include "tests/support/TestSignals.h"
 
-// Runs against the private PulseAudio server that run-pulse-tests.sh starts: ALSA's default
+// Runs against the private sound server that run-pulse-tests.sh starts: ALSA's default
 // device is that server, its default sink a null sink whose monitor is the default source.
 namespace echoloop::test {
 namespace {
@@ -123,7 +125,10 @@ TEST_F(PulseRoundTripTest, RecorderTakeHoldsWhatWasPlayedIntoTheSink) {
     ASSERT_TRUE(match) << "the take is silent (" << take.size() << " frames)";
     EXPECT_GT(match->correlation, 0.95);
     EXPECT_GT(match->worstBlock, 0.9) << "a gap inside the take at frame " << match->worstBlockAt;
-    EXPECT_NEAR(match->gain, 1.0, 0.3);
+    // The mono take is the sink's two equal channels mixed down by the server: PulseAudio averages
+    // them, PipeWire adds them at -3 dB each, so there the take is 3 dB louder than what was played.
+    const bool pipewire = qEnvironmentVariable("ECHOLOOP_SOUND_SERVER") == QLatin1String("pipewire");
+    EXPECT_NEAR(match->gain, pipewire ? std::sqrt(2.0) : 1.0, 0.3);
 }
 
 } // namespace

@@ -33,7 +33,8 @@ class Session:
     def path(self, name):
         return os.path.join(self.home, name)
 
-    def __enter__(self):
+    def start_display(self):
+        """Starts the display server the program shows on; returns the variables that lead it there."""
         display = next(n for n in range(150, 400) if not os.path.exists('/tmp/.X11-unix/X%d' % n))
         self.procs.append(subprocess.Popen(['Xvfb', ':%d' % display, '-screen', '0', '1280x800x24', '-nolisten', 'tcp'],
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -41,7 +42,11 @@ class Session:
             if os.path.exists('/tmp/.X11-unix/X%d' % display):
                 break
             time.sleep(0.1)
-        self.env = dict(os.environ, DISPLAY=':%d' % display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
+        os.environ['DISPLAY'] = ':%d' % display
+        return {'DISPLAY': ':%d' % display}
+
+    def __enter__(self):
+        self.env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
                         QT_ACCESSIBILITY='1', XDG_CONFIG_HOME=self.config,
                         XDG_CACHE_HOME=os.path.join(self.home, 'cache'),
                         XDG_STATE_HOME=os.path.join(self.home, 'state'))
@@ -49,10 +54,10 @@ class Session:
             self.env['ECHOLOOP_AUDIO'] = 'null'
         else:
             self.env.pop('ECHOLOOP_AUDIO', None)
-        for name in ('WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
+        for name in ('DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM'):
             self.env.pop(name, None)
+        self.env.update(self.start_display())
         self.set_locale(LANG='C.UTF-8')
-        os.environ['DISPLAY'] = self.env['DISPLAY']
         self.procs.append(subprocess.Popen(['/usr/libexec/at-spi-bus-launcher', '--launch-immediately'],
                                            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         time.sleep(0.8)
@@ -72,10 +77,14 @@ class Session:
         while time.time() < deadline:
             if self.app.poll() is not None:
                 raise AssertionError('the program exited with status %s' % self.app.returncode)
-            if self.window_id() and self.application():
+            if self.shown():
                 return
             time.sleep(0.2)
         raise AssertionError('no window appeared')
+
+    def shown(self):
+        """Whether the program's window is up and its widgets can be read."""
+        return self.window_id() and self.application()
 
     def window_ids(self):
         """The program's visible windows, oldest first."""
@@ -108,6 +117,26 @@ class Session:
             return self.app.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             return None
+
+    def press(self, name):
+        """Runs the default action (click, toggle) of the first widget or menu item whose accessible
+        name is name (a menu item's key text after a tab may follow), as a screen reader user does.
+        False when there is none."""
+        def named(acc):
+            try:
+                return (acc.name == name or acc.name.startswith(name + '\t')) and acc.queryAction().nActions > 0
+            except Exception:
+                return False
+        hit = self.find_where(named)
+        if hit is None:
+            return False
+        try:
+            hit.queryAction().doAction(0)
+        except Exception as error:
+            # An action that ends the program or opens a modal dialog answers late or never.
+            if 'reply' not in str(error).lower() and 'disconnect' not in str(error).lower():
+                raise
+        return True
 
     def request_close(self, window):
         """Asks window to close as a window manager's close button does: a WM_DELETE_WINDOW
