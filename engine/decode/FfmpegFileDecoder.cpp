@@ -1,6 +1,8 @@
 #include "engine/decode/FfmpegFileDecoder.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include <QFile>
 
@@ -52,17 +54,17 @@ int BitRateKbps(const AVFormatContext* format, const AVStream* stream, uint64_t 
 
 DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     FormatHandle format = OpenContainer(m_path);
-    int index = SelectAudioStream(format.get(), m_path);
+    int index = SelectAudioStream(format.get(), m_path, m_soundTrack);
     const AVCodecParameters* params = format->streams[index]->codecpar;
     CheckPlausibleFormat(m_path, params->sample_rate, params->ch_layout.nb_channels);
-    const RangedFileDecoder ranged(m_path, m_store, m_decoders, m_minRangeMs);
+    const RangedFileDecoder ranged(m_path, m_store, m_decoders, m_minRangeMs, m_soundTrack);
     std::optional<DecodedStore> store;
     if (ranged.Applies(format.get(), index)) {
         store = ranged.Decode(format.get(), index, monitor);
         if (!store) {
             // The attempt may have read the container to its end.
             format = OpenContainer(m_path);
-            index = SelectAudioStream(format.get(), m_path);
+            index = SelectAudioStream(format.get(), m_path, m_soundTrack);
         }
     }
     if (!store) {
@@ -86,6 +88,8 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
         FormatText(FfmpegCodecName(stream->codecpar), writer->Rate(), writer->Channels(), minKbps, maxKbps);
     media.title = Title(format.get(), stream);
     media.decoders = store->decoders;
+    const std::vector<int> tracks = StreamsOfType(format.get(), AVMEDIA_TYPE_AUDIO);
+    media.soundTrack = static_cast<int>(std::find(tracks.begin(), tracks.end(), index) - tracks.begin()) + 1;
     media.peaks = writer->Peaks();
     media.pcm = writer->Finish();
     monitor.Complete();
