@@ -169,12 +169,12 @@ int SubtitlesCommand(const QStringList& args) {
         std::printf("%s: %d sentences from %s\n", shown.constData(), written.sentences,
                     Shown(written.source).constData());
         if (written.untexted > 0) {
-            std::printf("%d untexted stretches where the subtitles pause\n", written.untexted);
+            std::printf("untexted stretches where the subtitles pause: %d\n", written.untexted);
         }
         if (written.leftOut > 0) {
-            std::printf("%d subtitles left out: they lie past the end of the recording or beyond the "
-                        "%d marks a recording holds\n",
-                        written.leftOut, marks::kMaxMarks);
+            std::printf("subtitles left out, past the end of the recording or beyond the %d marks it "
+                        "holds: %d\n",
+                        marks::kMaxMarks, written.leftOut);
         }
         return 0;
     } catch (const std::exception& error) {

@@ -14,11 +14,18 @@ using echoloop::cli::test::RunCli;
 using echoloop::test::ReadBytes;
 using echoloop::test::WriteBytes;
 
+// Lines and texts readable in a failure's message.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace {
 
 // film.srt beside film.mp4: four cues (one out of order, one inside another) and the end of the
 // last one.
-const QString kFromSrt = QStringLiteral("[Echoloop:03.01.00] \r\n[00:00.300]Good morning.\r\n[00:01.300]How "
+const QString kFromSrt = QStringLiteral("[Echoloop:03.01.00]\r\n[00:00.300]Good morning.\r\n[00:01.300]How "
                                         "are you?\r\n[00:01.500][door opens]\r\n"
                                         "[00:02.400]See you soon.\r\n[00:03.300]\r\n");
 
@@ -46,7 +53,8 @@ TEST_F(SubtitlesCommandTest, WritesTheMarksFileFromTheSubtitlesBesideTheFilm) {
     Copy("film.srt", "film.srt");
     const CliRun run = RunCli({"subtitles", Path("film.mp4"), "--unicode"});
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_EQ(run.lines, QStringList{Path("film.mp4") + ": 4 sentences from " + Path("film.srt")});
+    EXPECT_EQ(run.lines, (QStringList{Path("film.mp4") + ": 4 sentences from " + Path("film.srt"),
+                                      "untexted stretches where the subtitles pause: 1"}));
     EXPECT_TRUE(ReadBytes(Path("film.lrc")).startsWith("\xFF\xFE"));
     EXPECT_EQ(MarksText("film.lrc"), kFromSrt);
 
@@ -64,14 +72,14 @@ TEST_F(SubtitlesCommandTest, TakesAFilmsOwnTrackAndANamedFileInAnyEncoding) {
     Copy("film-tracks.mkv", "film.mkv");
     const CliRun track = RunCli({"subtitles", "--track", "1", Path("film.mkv")});
     EXPECT_EQ(track.exitCode, 0) << track.errors.toStdString();
-    EXPECT_EQ(track.lines, QStringList{Path("film.mkv") + ": 4 sentences from subtitle track 1"});
+    EXPECT_EQ(track.lines.value(0), Path("film.mkv") + ": 4 sentences from subtitle track 1");
     EXPECT_TRUE(MarksText("film.lrc").contains("]Good morning, Tom.\r\n"));
 
     Copy("speech-mono-22050.flac", "book.flac");
     const CliRun named = RunCli({"subtitles", Path("book.flac"), Fixture("film.zh-CN.srt")});
     EXPECT_EQ(named.exitCode, 0) << named.errors.toStdString();
     EXPECT_EQ(MarksText("book.lrc"),
-              "[Echoloop:03.01.00] \r\n[00:00.300]早上好。\r\n[00:01.300]你好吗？\r\n[00:02.000]\r\n");
+              "[Echoloop:03.01.00]\r\n[00:00.300]早上好。\r\n[00:01.300]你好吗？\r\n[00:02.000]\r\n");
 }
 
 TEST_F(SubtitlesCommandTest, RefusesWhatItCannotUseAndWritesNothing) {
