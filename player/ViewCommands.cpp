@@ -81,6 +81,7 @@ const ViewCommand kViewCommands[] = {
     {Cmd::FavouriteSaying, [](View& v) { v.OnFavouriteSaying(); }, nullptr},
     {Cmd::ImportTranscript, [](View& v) { v.OnImportTranscript(); }, nullptr,
      [](const View& v) { return v.m_transcriptImport; }},
+    {Cmd::ImportSubtitles, [](View& v) { v.OnImportSubtitles(); }, nullptr},
     {Cmd::PlaylistAutoJump, [](View& v) { TogglePreference(v, v.m_autoJump, Keys::PrefAutoJump); },
      [](const View& v) { return v.m_autoJump != 0; }},
     {Cmd::AdaptiveSplit, [](View& v) { TogglePreference(v, v.m_autoAdapt, Keys::PrefAutoAdapt); },
