@@ -1,6 +1,7 @@
 #include "engine/decode/FfmpegFileDecoder.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -22,8 +23,11 @@ namespace echoloop::engine {
 namespace {
 
 QString Title(const AVFormatContext* format, const AVStream* stream) {
-    // ID3 and ASF titles sit on the container, Vorbis comments on the stream.
-    for (AVDictionary* tags : {format->metadata, stream->metadata}) {
+    // ID3, ASF, MP4 and Matroska titles sit on the container, Vorbis comments (Ogg Vorbis, Opus) on
+    // the stream. A film's sound track has a title of its own, but that names the track ("English
+    // 5.1"), not the recording.
+    const bool oggComments = std::strcmp(format->iformat->name, "ogg") == 0;
+    for (AVDictionary* tags : {format->metadata, oggComments ? stream->metadata : nullptr}) {
         const AVDictionaryEntry* entry = av_dict_get(tags, "title", nullptr, 0);
         if (entry && entry->value) {
             const QString title = QString::fromUtf8(entry->value).trimmed();

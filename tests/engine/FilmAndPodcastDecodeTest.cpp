@@ -107,6 +107,8 @@ TEST(FilmSoundTracks, TheDefaultTrackPlaysAndAnyOtherCanBeChosen) {
     // The second track is the one marked as the default: the speech, not the hum of the first.
     const DecodedMedia original = DecodeMediaFile(film, options);
     EXPECT_EQ(original.soundTrack, 2);
+    // The track's own name ("Original") names no recording.
+    EXPECT_EQ(original.title, QString());
     options.soundTrack = 1;
     const DecodedMedia dubbed = DecodeMediaFile(film, options);
     EXPECT_EQ(dubbed.soundTrack, 1);
