@@ -18,8 +18,9 @@ QString TrackLine(const engine::MediaTrack& track, bool sound, int decoded) {
     QStringList parts{track.codec};
     if (sound) {
         parts << QStringLiteral("%1 Hz").arg(track.rate)
-              << (track.channels == 1 ? QStringLiteral("mono")
-                                      : QStringLiteral("%1 channels").arg(track.channels));
+              << (track.channels == 1   ? QStringLiteral("mono")
+                  : track.channels == 2 ? QStringLiteral("stereo")
+                                        : QStringLiteral("%1 channels").arg(track.channels));
     } else {
         parts << (track.isText ? QStringLiteral("text") : QStringLiteral("pictures"));
     }

@@ -27,6 +27,10 @@ MediaTrack TrackOf(const AVStream* stream, int number) {
     track.number = number;
     track.codec = FfmpegCodecName(params);
     track.language = Tag(stream, "language");
+    // "und", undetermined: what a muxer writes when nobody said.
+    if (track.language == QLatin1String("und")) {
+        track.language.clear();
+    }
     track.title = Tag(stream, "title");
     track.isDefault = (stream->disposition & AV_DISPOSITION_DEFAULT) != 0;
     if (params->codec_type == AVMEDIA_TYPE_AUDIO) {
