@@ -73,6 +73,7 @@ const std::vector<MenuPopup>& MainMenu() {
         {QT_TRANSLATE_NOOP("MainMenu", "听写及工具(&W)"),
          {{Cmd::Dictation, QT_TRANSLATE_NOOP("MainMenu", "听写")},
           {Cmd::ImportTranscript, QT_TRANSLATE_NOOP("MainMenu", "导入文稿...")},
+          {Cmd::ImportSubtitles, QT_TRANSLATE_NOOP("MainMenu", "导入字幕...")},
           {Cmd::DictationCheck, QT_TRANSLATE_NOOP("MainMenu", "检查听写\tCtrl + J"), kChecked, "Ctrl+J"},
           {Cmd::ReplayMistakes, QT_TRANSLATE_NOOP("MainMenu", "重放错句\tCtrl + E"), kChecked, "Ctrl+E"},
           kSeparator,

@@ -82,6 +82,8 @@ const std::vector<CommandString>& CommandStrings() {
         {Cmd::Preferences, QT_TRANSLATE_NOOP("CommandStrings", "使用偏好"), ""},
         {Cmd::GlobalSpeed, QT_TRANSLATE_NOOP("CommandStrings", "全局变速"), ""},
         {Cmd::ImportTranscript, QT_TRANSLATE_NOOP("CommandStrings", "用纯文本文稿按顺序填入各句的字幕"), ""},
+        {Cmd::ImportSubtitles,
+         QT_TRANSLATE_NOOP("CommandStrings", "用带时间的字幕文件（SRT、VTT、ASS）断句并填入字幕"), ""},
         {kIdleMessageId, kIdleMessage, ""},
     };
     return strings;

@@ -9,6 +9,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/SplitCommand.h"
+#include "cli/SubtitlesCommand.h"
 #include "cli/TranscriptCommand.h"
 #include "engine/file/FileSystemName.h"
 
@@ -24,7 +25,8 @@ struct Command {
 
 // One row per subcommand; each lives in its own file.
 constexpr Command kCommands[] = {
-    {"info", "info FILE      print the format, rate, channels, length and title of an audio file",
+    {"info",
+     "info FILE      print the format, rate, channels, length, title and tracks of an audio or video file",
      echoloop::cli::InfoCommand},
     {"split", "split FILE...  cut files into sentences, write their marks files (split --help)",
      echoloop::cli::SplitCommand},
@@ -36,6 +38,10 @@ constexpr Command kCommands[] = {
      "transcript FILE TEXT  fill the sentence texts of FILE's marks file from a plain-text "
      "transcript (transcript --help)",
      echoloop::cli::TranscriptCommand},
+    {"subtitles",
+     "subtitles FILE [SUBTITLE_FILE]  write FILE's marks file from timed subtitles (SRT, WebVTT, "
+     "ASS) beside it, named, or inside it (subtitles --help)",
+     echoloop::cli::SubtitlesCommand},
 };
 
 void PrintUsage(std::FILE* to) {

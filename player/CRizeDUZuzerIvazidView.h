@@ -187,6 +187,14 @@ public:
     bool DecodeIntoEditor();
     void OnOpenFile();
     void ShowFileInfo();
+    /// Takes the sentences and texts from the subtitles beside or inside m_mediaPath into
+    /// m_lyrics; where they came from, or nothing when there are none.
+    std::optional<QString> LyricsFromSubtitlesBeside();
+    /// Counts the marks as unsaved and says in the status bar which subtitles gave them.
+    void TellSubtitlesUsed(const QString& source);
+    /// Replaces the marks and texts with those of a subtitle file the learner chooses, asking first
+    /// when texts would be lost.
+    void OnImportSubtitles();
 
     // --- recording ---
     void StartTake(bool withPrompt);

@@ -131,12 +131,17 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     RefillDictationRows();
 
     m_marksReadUpToLine = 0;
-    if (const auto bytes = echoloop::marks::ReadMarksFile(m_marksPath)) {
-        const echoloop::marks::MarksText read = echoloop::marks::DecodeMarksFile(*bytes);
-        m_marksReadUpToLine = read.stoppedOnLine;
-        bool hasLyrics = false;
-        ReadLrcText(read.text, m_lyrics, m_lyricHeader, hasLyrics);
-        m_hasLyrics = hasLyrics;
+    const auto bytes = echoloop::marks::ReadMarksFile(m_marksPath);
+    // Without a marks file, the recording's timed subtitles give the sentences.
+    const std::optional<QString> subtitlesUsed = bytes ? std::nullopt : LyricsFromSubtitlesBeside();
+    if (bytes || subtitlesUsed) {
+        if (bytes) {
+            const echoloop::marks::MarksText read = echoloop::marks::DecodeMarksFile(*bytes);
+            m_marksReadUpToLine = read.stoppedOnLine;
+            bool hasLyrics = false;
+            ReadLrcText(read.text, m_lyrics, m_lyricHeader, hasLyrics);
+            m_hasLyrics = hasLyrics;
+        }
         m_subtitleText = m_lyricHeader;
         MarksFromLyrics();
         AddSentenceRegions();
@@ -165,6 +170,9 @@ bool CRizeDUZuzerIvazidView::OpenMediaFile() {
     }
     // The bar starts with the marks file's header (or nothing) until the follow timer moves on.
     ShowSubtitle(m_subtitleText);
+    if (subtitlesUsed) {
+        TellSubtitlesUsed(*subtitlesUsed);
+    }
 
     if (m_services.frame) {
         m_services.frame->AddRecentFile(m_mediaPath);

@@ -32,6 +32,7 @@ void CRizeDUZuzerIvazidView::RegisterPlayerCommands() {
     r.Add(Cmd::GlobalSpeed, {[this] { TogglePreference(m_globalSpeed, Keys::PrefGlobalSpeed); },
                              [this] { return m_globalSpeed != 0; }});
     r.Add(Cmd::OpenFile, {[this] { OnOpenFile(); }});
+    r.Add(Cmd::ImportSubtitles, {[this] { OnImportSubtitles(); }});
     r.Add(Cmd::WaveformDisplay,
           {[this] { OnVisualType(kWaveform); }, [this] { return m_visualType == kWaveform; }});
     r.Add(Cmd::SpectrumDisplay,

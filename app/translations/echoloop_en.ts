@@ -645,6 +645,38 @@ Delete its sentence files and make the library again?</translation>
         <source>句库已生成：%1</source>
         <translation>Sentence library written: %1</translation>
     </message>
+    <message>
+        <source>字幕文件</source>
+        <translation>Subtitle files</translation>
+    </message>
+    <message>
+        <source>文件内的字幕轨 %1</source>
+        <translation>subtitle track %1 inside the file</translation>
+    </message>
+    <message>
+        <source>断点和字幕取自 %1（尚未保存）</source>
+        <translation>Marks and texts taken from %1 (not saved yet)</translation>
+    </message>
+    <message>
+        <source>导入字幕会替换现有的断点和字幕。继续吗？</source>
+        <translation>Importing subtitles replaces the marks and texts there are now. Go on?</translation>
+    </message>
+    <message>
+        <source>这个字幕文件太大。</source>
+        <translation>This subtitle file is too large.</translation>
+    </message>
+    <message>
+        <source>这个文件里没有带时间的字幕。</source>
+        <translation>This file holds no timed subtitles.</translation>
+    </message>
+    <message>
+        <source>无法读取该字幕文件。</source>
+        <translation>The subtitle file cannot be read.</translation>
+    </message>
+    <message>
+        <source>请先打开录音，再导入字幕。</source>
+        <translation>Open a recording first, then import subtitles.</translation>
+    </message>
 </context>
 <context>
     <name>CSubtitleBar</name>
@@ -980,6 +1012,10 @@ Delete its sentence files and make the library again?</translation>
         <source>用纯文本文稿按顺序填入各句的字幕</source>
         <translation>Fill the sentences&apos; texts in order from a plain-text transcript</translation>
     </message>
+    <message>
+        <source>用带时间的字幕文件（SRT、VTT、ASS）断句并填入字幕</source>
+        <translation>Split into sentences and fill their texts from a timed subtitle file (SRT, VTT, ASS)</translation>
+    </message>
 </context>
 <context>
     <name>DictationCheck</name>
@@ -1181,10 +1217,6 @@ Try saving it again?</translation>
     <message>
         <source>The file %1 is empty.</source>
         <translation>The file %1 is empty.</translation>
-    </message>
-    <message>
-        <source>The file %1 is of a kind that cannot be opened. Supported kinds: mp3, mp2, mpa, wav, ogg, wma, vox, cda.</source>
-        <translation>The file %1 is of a kind that cannot be opened. Supported kinds: mp3, mp2, mpa, wav, ogg, wma, vox, cda.</translation>
     </message>
     <message>
         <source>Out of memory while opening the file.</source>
@@ -1425,6 +1457,26 @@ Try saving it again?</translation>
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 has no sound track %2; it has %3.</source>
+        <translation>The file %1 has no sound track %2; it has %3.</translation>
+    </message>
+    <message>
+        <source>The file %1 is of a kind that cannot be opened. Supported kinds: %2.</source>
+        <translation>The file %1 is of a kind that cannot be opened. Supported kinds: %2.</translation>
+    </message>
+    <message>
+        <source>The subtitles of %1 are of a kind that cannot be read.</source>
+        <translation>The subtitles of %1 are of a kind that cannot be read.</translation>
+    </message>
+    <message>
+        <source>The file %1 has no subtitle track %2; it has %3.</source>
+        <translation>The file %1 has no subtitle track %2; it has %3.</translation>
+    </message>
+    <message>
+        <source>Subtitle track %1 of %2 holds pictures, not text.</source>
+        <translation>Subtitle track %1 of %2 holds pictures, not text.</translation>
     </message>
 </context>
 <context>
@@ -1754,6 +1806,10 @@ Try saving it again?</translation>
         <source>重放错句	Ctrl + E</source>
         <translation>Replay Mistakes	Ctrl + E</translation>
     </message>
+    <message>
+        <source>导入字幕...</source>
+        <translation>Import Subtitles...</translation>
+    </message>
 </context>
 <context>
     <name>MarkList</name>
@@ -1773,6 +1829,14 @@ or the background noise setting too high.</translation>
     <message>
         <source>所有支持的声音文件</source>
         <translation>All supported sound files</translation>
+    </message>
+    <message>
+        <source>声音文件</source>
+        <translation>Sound files</translation>
+    </message>
+    <message>
+        <source>视频文件</source>
+        <translation>Video files</translation>
     </message>
 </context>
 <context>

@@ -108,10 +108,6 @@
         <translation>文件 %1 是空的。</translation>
     </message>
     <message>
-        <source>The file %1 is of a kind that cannot be opened. Supported kinds: mp3, mp2, mpa, wav, ogg, wma, vox, cda.</source>
-        <translation>文件 %1 的类型无法打开。支持的类型：mp3、mp2、mpa、wav、ogg、wma、vox、cda。</translation>
-    </message>
-    <message>
         <source>Unknown sound: %1</source>
         <translation>未知的声音：%1</translation>
     </message>
@@ -350,6 +346,26 @@
     <message>
         <source>the disk reported an input/output error</source>
         <translation>磁盘报告输入/输出错误</translation>
+    </message>
+    <message>
+        <source>The file %1 has no sound track %2; it has %3.</source>
+        <translation>文件 %1 没有第 %2 条声音轨，它只有 %3 条。</translation>
+    </message>
+    <message>
+        <source>The file %1 is of a kind that cannot be opened. Supported kinds: %2.</source>
+        <translation>文件 %1 的类型无法打开。支持的类型：%2。</translation>
+    </message>
+    <message>
+        <source>The subtitles of %1 are of a kind that cannot be read.</source>
+        <translation>%1 里的字幕类型无法读取。</translation>
+    </message>
+    <message>
+        <source>The file %1 has no subtitle track %2; it has %3.</source>
+        <translation>文件 %1 没有第 %2 条字幕轨，它只有 %3 条。</translation>
+    </message>
+    <message>
+        <source>Subtitle track %1 of %2 holds pictures, not text.</source>
+        <translation>%2 的第 %1 条字幕轨是图片，不是文字。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 #include "engine/decode/FfmpegFileDecoder.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include <QFile>
 
@@ -20,8 +23,11 @@ namespace echoloop::engine {
 namespace {
 
 QString Title(const AVFormatContext* format, const AVStream* stream) {
-    // ID3 and ASF titles sit on the container, Vorbis comments on the stream.
-    for (AVDictionary* tags : {format->metadata, stream->metadata}) {
+    // ID3, ASF, MP4 and Matroska titles sit on the container, Vorbis comments (Ogg Vorbis, Opus) on
+    // the stream. A film's sound track has a title of its own, but that names the track ("English
+    // 5.1"), not the recording.
+    const bool oggComments = std::strcmp(format->iformat->name, "ogg") == 0;
+    for (AVDictionary* tags : {format->metadata, oggComments ? stream->metadata : nullptr}) {
         const AVDictionaryEntry* entry = av_dict_get(tags, "title", nullptr, 0);
         if (entry && entry->value) {
             const QString title = QString::fromUtf8(entry->value).trimmed();
@@ -52,17 +58,17 @@ int BitRateKbps(const AVFormatContext* format, const AVStream* stream, uint64_t 
 
 DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
     FormatHandle format = OpenContainer(m_path);
-    int index = SelectAudioStream(format.get(), m_path);
+    int index = SelectAudioStream(format.get(), m_path, m_soundTrack);
     const AVCodecParameters* params = format->streams[index]->codecpar;
     CheckPlausibleFormat(m_path, params->sample_rate, params->ch_layout.nb_channels);
-    const RangedFileDecoder ranged(m_path, m_store, m_decoders, m_minRangeMs);
+    const RangedFileDecoder ranged(m_path, m_store, m_decoders, m_minRangeMs, m_soundTrack);
     std::optional<DecodedStore> store;
     if (ranged.Applies(format.get(), index)) {
         store = ranged.Decode(format.get(), index, monitor);
         if (!store) {
             // The attempt may have read the container to its end.
             format = OpenContainer(m_path);
-            index = SelectAudioStream(format.get(), m_path);
+            index = SelectAudioStream(format.get(), m_path, m_soundTrack);
         }
     }
     if (!store) {
@@ -86,6 +92,8 @@ DecodedMedia FfmpegFileDecoder::Decode(DecodeMonitor& monitor) const {
         FormatText(FfmpegCodecName(stream->codecpar), writer->Rate(), writer->Channels(), minKbps, maxKbps);
     media.title = Title(format.get(), stream);
     media.decoders = store->decoders;
+    const std::vector<int> tracks = StreamsOfType(format.get(), AVMEDIA_TYPE_AUDIO);
+    media.soundTrack = static_cast<int>(std::find(tracks.begin(), tracks.end(), index) - tracks.begin()) + 1;
     media.peaks = writer->Peaks();
     media.pcm = writer->Finish();
     monitor.Complete();

@@ -11,9 +11,10 @@ extern "C" {
 
 namespace echoloop::engine {
 
-HeadDecoder::HeadDecoder(const QString& path, MappedPcmWriter& store, size_t limit, uint64_t limitFrames)
+HeadDecoder::HeadDecoder(const QString& path, int soundTrack, MappedPcmWriter& store, size_t limit,
+                         uint64_t limitFrames)
     : m_store(store), m_limit(limit), m_format(OpenContainer(path)),
-      m_stream(SelectAudioStream(m_format.get(), path)), m_pcm(store.RangeAt(0)),
+      m_stream(SelectAudioStream(m_format.get(), path, soundTrack)), m_pcm(store.RangeAt(0)),
       m_peaks(store.Peaks() ? std::make_unique<PeakPyramid>(store.Channels()) : nullptr),
       m_decoder(std::make_unique<FfmpegAudioDecoder>(m_format->streams[m_stream]->codecpar, path,
                                                      static_cast<DecodedPcmSink&>(*this))) {

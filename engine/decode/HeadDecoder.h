@@ -28,9 +28,10 @@ class HeadDecoder final : private DecodedPcmSink {
 public:
     enum class End { Undecided, AtLimit, AtFileEnd, Abandon };
 
-    /// limit: the packets to decode before waiting to be told how to end; limitFrames: about the
-    /// frames they give. Throws EngineError.
-    HeadDecoder(const QString& path, MappedPcmWriter& store, size_t limit, uint64_t limitFrames);
+    /// soundTrack: see SelectAudioStream; limit: the packets to decode before waiting to be told how
+    /// to end; limitFrames: about the frames they give. Throws EngineError.
+    HeadDecoder(const QString& path, int soundTrack, MappedPcmWriter& store, size_t limit,
+                uint64_t limitFrames);
 
     /// Decodes, counting its packets in done. Throws EngineCancelled once cancel is set, RangeRefused
     /// when abandoned or when the samples do not suit the store, or EngineError.

@@ -4,9 +4,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 extern "C" {
 #include <libavutil/log.h>
 }
@@ -16,13 +13,18 @@ extern "C" {
 #include "engine/decode/DecodeMonitor.h"
 #include "engine/decode/DecoderCount.h"
 #include "engine/decode/FfmpegFileDecoder.h"
+#include "engine/decode/ReadableMediaFile.h"
 #include "engine/decode/VoxDecoder.h"
-#include "engine/file/FileSystemName.h"
-#include "engine/file/LocalFile.h"
 
 namespace echoloop::engine {
 
 namespace {
+
+// What FFmpeg demuxes for us: the long-standing kinds, then podcasts and audiobooks (AAC, FLAC,
+// Opus) and films, whose sound alone is decoded.
+const QStringList kFfmpegKinds = {"mp3", "mp2",  "mpa",  "wav",  "ogg", "wma", "m4a", "aac",
+                                  "m4b", "flac", "opus", "webm", "mp4", "mkv", "mov", "avi"};
+constexpr qsizetype kOldFfmpegKinds = 6;
 
 QString Quoted(const QString& path) {
     return QStringLiteral("\"%1\"").arg(path);
@@ -37,39 +39,12 @@ QString CacheDir(const DecodeOptions& options) {
            QStringLiteral("/echoloop");
 }
 
-void CheckReadableFile(const QString& path) {
-    if (path.isEmpty()) {
-        throw EngineError(EngineError::tr("No file name was given."));
-    }
-    // Checked before anything opens the file: opening a FIFO would wait for a writer for ever, and
-    // a device such as /dev/zero never ends.
-    switch (KindOf(path, true)) {
-    case FileKind::Missing:
-        throw EngineError(EngineError::tr("The file %1 does not exist.").arg(Quoted(path)));
-    case FileKind::Folder:
-        throw EngineError(EngineError::tr("%1 is a folder, not an audio file.").arg(Quoted(path)));
-    case FileKind::Regular:
-        break;
-    default:
-        throw EngineError(
-            EngineError::tr("%1 is not a regular file (a device, a FIFO or a socket).").arg(Quoted(path)));
-    }
-    const QByteArray name = FileSystemName(path);
-    if (access(name.constData(), R_OK) != 0) {
-        throw EngineError(EngineError::tr("The file %1 cannot be read (no permission).").arg(Quoted(path)));
-    }
-    struct stat info {};
-    if (stat(name.constData(), &info) == 0 && info.st_size == 0) {
-        throw EngineError(EngineError::tr("The file %1 is empty.").arg(Quoted(path)));
-    }
-}
-
 } // namespace
 
 DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options) {
     // FFmpeg's complaints about damaged frames are ours to report, not stderr's.
     av_log_set_level(AV_LOG_QUIET);
-    CheckReadableFile(path);
+    CheckReadableMediaFile(path);
 
     const QString suffix = QFileInfo(path).suffix().toLower();
     const PcmStoreOptions store{CacheDir(options), options.peaks};
@@ -80,14 +55,22 @@ DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options) 
     if (suffix == QLatin1String("vox")) {
         return VoxDecoder(path, store).Decode(monitor);
     }
-    static const QStringList kContainerSuffixes = {"mp3", "mp2", "mpa", "wav", "ogg", "wma"};
-    if (kContainerSuffixes.contains(suffix)) {
-        return FfmpegFileDecoder(path, store, DecoderCount(options.decoders), options.minRangeMs)
+    if (kFfmpegKinds.contains(suffix)) {
+        return FfmpegFileDecoder(path, store, DecoderCount(options.decoders), options.minRangeMs,
+                                 options.soundTrack)
             .Decode(monitor);
     }
-    throw EngineError(EngineError::tr("The file %1 is of a kind that cannot be opened. Supported kinds: mp3, "
-                                      "mp2, mpa, wav, ogg, wma, vox, cda.")
-                          .arg(Quoted(path)));
+    throw EngineError(EngineError::tr("The file %1 is of a kind that cannot be opened. Supported kinds: %2.")
+                          .arg(Quoted(path), DecodableKinds().join(QStringLiteral(", "))));
+}
+
+QStringList DecodableKinds() {
+    return kFfmpegKinds.first(kOldFfmpegKinds) + QStringList{"vox", "cda"} +
+           kFfmpegKinds.sliced(kOldFfmpegKinds);
+}
+
+bool IsDecodableKind(const QString& extension) {
+    return DecodableKinds().contains(extension.toLower());
 }
 
 } // namespace echoloop::engine

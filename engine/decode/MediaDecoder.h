@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QString>
+#include <QStringList>
 
 #include "engine/pcm/PcmBuffer.h"
 
@@ -19,6 +20,7 @@ struct DecodedMedia {
     QString formatText;                 // see IFileInfo::GetFormatText
     QString title;                      // from the tags, may be empty
     int decoders = 1;                   // how many decoders shared the decoding
+    int soundTrack = 0;                 // the sound track decoded (from 1, see ListMediaTracks); 0: no choice
 };
 
 struct DecodeOptions {
@@ -29,11 +31,18 @@ struct DecodeOptions {
     int decoders = 0;                          // decoders sharing one file; 0: see DecoderCount
     int minRangeMs = 5000;                     // shortest stretch of audio worth its own decoder
     bool peaks = true;                         // build the waveform's peaks (PcmStoreOptions::peaks)
+    int soundTrack = 0;                        // the sound track (from 1) of a film; 0: its default
 };
 
-/// Decodes any supported file (mp3, mp2, mpa, wav, ogg, wma, vox, cda). Thread-safe, runs on any
-/// thread. Throws EngineError with a clear message for anything it cannot decode, EngineCancelled
-/// when cancelled.
+/// Decodes any supported file (IsDecodableKind) for its sound; a film's pictures are not decoded.
+/// Thread-safe, runs on any thread. Throws EngineError with a clear message for anything it cannot decode,
+/// EngineCancelled when cancelled.
 DecodedMedia DecodeMediaFile(const QString& path, const DecodeOptions& options);
+
+/// The file name extensions (lower case, no dot) DecodeMediaFile opens, the oldest kinds first.
+QStringList DecodableKinds();
+
+/// Whether DecodeMediaFile opens files named with extension (any case, no dot). Any thread.
+bool IsDecodableKind(const QString& extension);
 
 } // namespace echoloop::engine

@@ -114,12 +114,14 @@ bool RangedFileDecoder::Applies(const AVFormatContext* format, int stream) const
     // MPEG audio frames carry all a decoder needs but a bit reservoir and an overlap that a short
     // pre-roll rebuilds; a Vorbis packet and a WMA frame need only the block before them. All tell
     // their frames before decoding (WMA only without the bit reservoir; PacketIndex refuses the
-    // rest).
+    // rest). A FLAC frame needs nothing before it at all. AAC and Opus stay with one decoder: their
+    // decoders carry state from frame to frame (AAC's noise substitution, Opus's predictors) that
+    // a pre-roll brings close to, but not exactly to, what one decoder has.
     const AVCodecID id = params->codec_id;
     const bool mpegAudio = id == AV_CODEC_ID_MP1 || id == AV_CODEC_ID_MP2 || id == AV_CODEC_ID_MP3;
     const bool wma = id == AV_CODEC_ID_WMAV1 || id == AV_CODEC_ID_WMAV2;
-    return m_decoders > 1 && (mpegAudio || wma || id == AV_CODEC_ID_VORBIS) && params->sample_rate > 0 &&
-           params->ch_layout.nb_channels > 0 &&
+    const bool cuttable = mpegAudio || wma || id == AV_CODEC_ID_VORBIS || id == AV_CODEC_ID_FLAC;
+    return m_decoders > 1 && cuttable && params->sample_rate > 0 && params->ch_layout.nb_channels > 0 &&
            HeadLimit(format, PacketIndex::Estimate(format, stream), m_decoders, m_minRangeMs) > 0;
 }
 
@@ -134,7 +136,7 @@ std::optional<DecodedStore> RangedFileDecoder::Decode(AVFormatContext* format, i
         std::make_unique<MappedPcmWriter>(m_store, rate, params->ch_layout.nb_channels == 1 ? 1 : 2);
     std::optional<HeadDecoder> head;
     try {
-        head.emplace(m_path, *store.writer, headLimit, headLimit * estimate.frames);
+        head.emplace(m_path, m_soundTrack, *store.writer, headLimit, headLimit * estimate.frames);
     } catch (const EngineError&) {
         return std::nullopt;
     }

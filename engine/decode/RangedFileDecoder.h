@@ -20,9 +20,12 @@ class DecodeMonitor;
 // decoder of its own straight into its place in the store. Decoding thread.
 class RangedFileDecoder {
 public:
-    /// decoders: how many decoders at once; minRangeMs: the shortest range worth its own decoder.
-    RangedFileDecoder(const QString& path, const PcmStoreOptions& store, int decoders, int minRangeMs)
-        : m_path(path), m_store(store), m_decoders(decoders), m_minRangeMs(minRangeMs) {}
+    /// decoders: how many decoders at once; minRangeMs: the shortest range worth its own decoder;
+    /// soundTrack: see SelectAudioStream.
+    RangedFileDecoder(const QString& path, const PcmStoreOptions& store, int decoders, int minRangeMs,
+                      int soundTrack)
+        : m_path(path), m_store(store), m_decoders(decoders), m_minRangeMs(minRangeMs),
+          m_soundTrack(soundTrack) {}
 
     /// Whether stream of format is worth trying: several decoders, a codec whose frames can be cut
     /// apart, and a duration long enough to share.
@@ -38,6 +41,7 @@ private:
     PcmStoreOptions m_store;
     int m_decoders;
     int m_minRangeMs;
+    int m_soundTrack;
 };
 
 } // namespace echoloop::engine

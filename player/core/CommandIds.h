@@ -67,6 +67,7 @@ inline constexpr int GlobalSpeed = 32969;
 inline constexpr int PartnerSite = 32973;
 // The learner extras' commands.
 inline constexpr int ImportTranscript = 32985;
+inline constexpr int ImportSubtitles = 32986;
 inline constexpr int DictationCheck = 33010; // checking mode of the dictation list
 inline constexpr int ReplayMistakes = 33011; // repeat only the checked sentences with mistakes
 

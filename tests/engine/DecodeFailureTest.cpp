@@ -74,7 +74,7 @@ TEST_F(DecodeFailureTest, BadInputGivesAMessageNamingTheFile) {
         Write("garbage.cda", garbage),
         Write("short.cda", "RIFF"),
         Fixture("text-renamed.mp3"),
-        Write("speech.flac", Read(Fixture("speech-pcm16-mono-22050.wav"))),
+        Write("speech.aiff", Read(Fixture("speech-pcm16-mono-22050.wav"))),
         Write("no-extension", Read(Fixture("speech-pcm16-mono-22050.wav"))),
         m_files.filePath("folder.mp3"),
     };

@@ -98,6 +98,27 @@ INSTANTIATE_TEST_SUITE_P(OggVorbis, RangedDecode,
 INSTANTIATE_TEST_SUITE_P(Wma, RangedDecode,
                          ::testing::Values("speech-stereo-44100.wma", "speech-mono-22050.wma"));
 
+// A FLAC frame stands alone, so every cut between frames is exact; the fixture has fewer frames
+// than the others, so the count of decoders is what the frames allow.
+TEST(RangedFlacDecode, AnyNumberOfDecodersGivesTheSamplesOfOne) {
+    QTemporaryDir cache;
+    const QString path = Fixture("speech-mono-22050.flac");
+    const DecodedMedia one = DecodeWith(path, cache.path(), 1);
+    for (int decoders : {2, 3, 7}) {
+        const DecodedMedia many = DecodeWith(path, cache.path(), decoders);
+        EXPECT_GT(many.decoders, 1);
+        ExpectSameDecode(many, one, decoders);
+    }
+}
+
+// Their decoders carry state from frame to frame that a pre-roll cannot rebuild exactly.
+TEST(RangedFlacDecode, AacAndOpusStayWithOneDecoder) {
+    QTemporaryDir cache;
+    for (const char* file : {"speech-mono-22050.m4a", "speech-stereo-48000.opus", "film.mp4"}) {
+        EXPECT_EQ(DecodeWith(Fixture(file), cache.path(), 3).decoders, 1) << file;
+    }
+}
+
 class RangedDecodeTest : public ::testing::Test {
 protected:
     // The first keepBytes of fixture, with noise over damageBytes from damageAt.

@@ -22,7 +22,9 @@ TEST(RecordingForMarks, AMarksFileOpensTheRecordingBesideIt) {
         {"/c/unit5.lrc", {"/c/unit5.wav", "/c/unit5.mp3", "/c/unit5.mp2"}, "/c/unit5.mp2"},
         {"/c/a.b.lrc", {"/c/a.b.ogg", "/c/a.ogg"}, "/c/a.b.ogg"},
         // A file that is not a recording of ours beside it does not count.
-        {"/c/unit5.lrc", {"/c/unit5.txt", "/c/unit5.flac"}, "/c/unit5.lrc"},
+        {"/c/unit5.lrc", {"/c/unit5.txt", "/c/unit5.aiff"}, "/c/unit5.lrc"},
+        // A film's marks file opens the film.
+        {"/c/film.lrc", {"/c/film.srt", "/c/film.mkv"}, "/c/film.mkv"},
         {"/c/unit5.lrc", {}, "/c/unit5.lrc"},
         // Recordings and other paths stay as they are.
         {"/c/unit5.mp3", {"/c/unit5.mp3", "/c/unit5.wav"}, "/c/unit5.mp3"},
