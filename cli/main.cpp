@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "cli/CompareCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
@@ -36,6 +37,10 @@ constexpr Command kCommands[] = {
      "transcript FILE TEXT  fill the sentence texts of FILE's marks file from a plain-text "
      "transcript (transcript --help)",
      echoloop::cli::TranscriptCommand},
+    {"compare",
+     "compare SENTENCE TAKE [--map MS]...  align a learner's take to the sentence, print where it "
+     "says each moment and its scores (compare --help)",
+     echoloop::cli::CompareCommand},
 };
 
 void PrintUsage(std::FILE* to) {
