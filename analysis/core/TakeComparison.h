@@ -49,8 +49,8 @@ struct TakeComparison {
     Semitones takeOwnPitch;             // per take frame
 };
 
-/// Compares take with sentence (any rates from 8000 Hz). Throws std::runtime_error for a rate
-/// the analysis cannot take.
+/// Compares take with sentence (any rates from 8000 Hz). Any thread; uses a second thread of its
+/// own for the take's analysis. Throws std::runtime_error for a rate the analysis cannot take.
 TakeComparison CompareTake(const MonoSignal& sentence, const MonoSignal& take);
 
 } // namespace echoloop::analysis
