@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "cli/CompareCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/InfoCommand.h"
@@ -42,6 +43,10 @@ constexpr Command kCommands[] = {
      "subtitles FILE [SUBTITLE_FILE]  write FILE's marks file from timed subtitles (SRT, WebVTT, "
      "ASS) beside it, named, or inside it (subtitles --help)",
      echoloop::cli::SubtitlesCommand},
+    {"compare",
+     "compare SENTENCE TAKE [--map MS]...  align a learner's take to the sentence, print where it "
+     "says each moment and its scores (compare --help)",
+     echoloop::cli::CompareCommand},
 };
 
 void PrintUsage(std::FILE* to) {
