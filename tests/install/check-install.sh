@@ -56,7 +56,9 @@ provided=$(sed -n 's|.*<mediatype>\(.*\)</mediatype>.*|\1|p' "$metainfo" | sort)
 [ "$claimed" = "$provided" ] || fail "the metainfo provides other MIME types than the desktop entry claims"
 # Every kind of recording the player opens (its open dialog's list), and the marks files.
 source=$(cd "$(dirname "$0")/../.." && pwd)
-extensions=$(grep -o 'kMediaExtensions\[\] = {[^}]*}' "$source/marks/core/MediaExtensions.h" | grep -o '"[a-z0-9]*"' | tr -d '"')
+# The list may wrap over several lines.
+extensions=$(tr '\n' ' ' <"$source/marks/core/MediaExtensions.h" | grep -o 'kMediaExtensions\[\] = {[^}]*}' |
+  grep -o '"[a-z0-9]*"' | tr -d '"')
 [ -n "$extensions" ] || fail "cannot read the player's extensions from marks/core/MediaExtensions.h"
 for extension in $extensions lrc; do
   grep -q "pattern=\"\*\.$extension\"" "$mime_package" "$known" || fail "no MIME type claims *.$extension"
