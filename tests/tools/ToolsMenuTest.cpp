@@ -60,7 +60,8 @@ protected:
 };
 
 // The dictation commands above the tools.
-const QStringList kDictationItems{"听写", "导入文稿...", "导入字幕...", "检查听写\tCtrl + J", "重放错句\tCtrl + E"};
+const QStringList kDictationItems{"听写", "导入文稿...", "导入字幕...", "检查听写\tCtrl + J",
+                                  "重放错句\tCtrl + E"};
 
 QString Row(const QTreeWidget* list, int row) {
     const QTreeWidgetItem* item = list->topLevelItem(row);
