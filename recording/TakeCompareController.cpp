@@ -11,6 +11,8 @@
 #include "player/core/CommandIds.h"
 #include "player/core/ViewLayout.h"
 #include "recording/ComparePanel.h"
+#include "resume/core/FileIdentity.h"
+#include "resume/core/ResumeStore.h"
 
 namespace echoloop::recording {
 
@@ -73,6 +75,9 @@ bool TakeCompareController::CompareLastTake() {
     }
     m_panel->Show(comparison);
     m_panel->show();
+    if (comparison.outcome == analysis::ComparisonOutcome::Compared) {
+        KeepScore(comparison.scores.overall);
+    }
     m_view.LayoutChildren(); // the waveform makes room for it
     return true;
 }
@@ -89,6 +94,32 @@ void TakeCompareController::ChildrenPlaced(const player::ViewLayout& layout) {
     display.setBottom(panel.top() - 1);
     m_view.m_display->setGeometry(display);
     m_panel->setGeometry(panel);
+}
+
+void TakeCompareController::KeepScore(int overall) {
+    const QString memoryFile = m_view.m_services.resumeFile;
+    const auto file = resume::IdentifyFile(m_view.LoadedRecording());
+    if (memoryFile.isEmpty() || !file) {
+        return;
+    }
+    const int sentence = m_view.CurrentPlace().sentence;
+    auto memory = resume::LoadResumeMemory(memoryFile);
+    const auto before = memory.ScoresOf(*file, sentence);
+    memory.RecordScore(*file, sentence, overall);
+    const auto outcome = resume::SaveResumeMemory(memoryFile, memory);
+    if (!outcome.Written()) {
+        Tell(QCoreApplication::translate("TakeCompare", "没能记下这一遍的分数：%1").arg(outcome.reason));
+        return;
+    }
+    Tell(before ? QCoreApplication::translate("TakeCompare",
+                                              "第 %1 句：这一遍 %2 分，之前最好 %3 分，上一遍 %4 分")
+                      .arg(sentence)
+                      .arg(overall)
+                      .arg(before->best)
+                      .arg(before->last)
+                : QCoreApplication::translate("TakeCompare", "第 %1 句：这一遍 %2 分（第一次记分）")
+                      .arg(sentence)
+                      .arg(overall));
 }
 
 void TakeCompareController::Tell(const QString& text) {

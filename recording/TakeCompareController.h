@@ -32,6 +32,9 @@ public:
     ComparePanel* Panel() const { return m_panel; }
 
 private:
+    /// Keeps overall as the current sentence's last score (and best, when it beats it) with the
+    /// recording's memory, and tells the learner how it compares with before.
+    void KeepScore(int overall);
     void Tell(const QString& text);
 
     CRizeDUZuzerIvazidView& m_view;

@@ -1969,7 +1969,19 @@ or the background noise setting too high.</translation>
     </message>
     <message>
         <source>这个录音的采样率无法分析，不能对比。</source>
-        <translation>This recording's sample rate cannot be analysed, so it cannot be compared.</translation>
+        <translation>This recording&apos;s sample rate cannot be analysed, so it cannot be compared.</translation>
+    </message>
+    <message>
+        <source>没能记下这一遍的分数：%1</source>
+        <translation>Could not keep this take's score: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 句：这一遍 %2 分，之前最好 %3 分，上一遍 %4 分</source>
+        <translation>Sentence %1: this take scores %2; best before %3, last time %4</translation>
+    </message>
+    <message>
+        <source>第 %1 句：这一遍 %2 分（第一次记分）</source>
+        <translation>Sentence %1: this take scores %2 (its first score)</translation>
     </message>
 </context>
 <context>

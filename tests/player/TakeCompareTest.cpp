@@ -1,3 +1,5 @@
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "engine/IEditor.h"
@@ -5,6 +7,8 @@
 #include "player/core/CommandIds.h"
 #include "recording/ComparePanel.h"
 #include "recording/TakeCompareController.h"
+#include "resume/core/FileIdentity.h"
+#include "resume/core/ResumeStore.h"
 #include "tests/kit/ViewHarness.h"
 #include "tests/support/TestSignals.h"
 
@@ -55,6 +59,47 @@ TEST(TakeCompare, APanelUnderTheWaveformTellsTheScoresAfterEachTake) {
     // Another recording: the comparison of the old one's sentence goes away.
     h.OpenLesson("other.wav", 6, "[00:00.000]a\r\n[00:03.000]b\r\n");
     EXPECT_TRUE(panel->isHidden());
+}
+
+TEST(TakeCompare, EachSentencesBestAndLastScoreAreKeptAcrossReopening) {
+    ViewHarness h;
+    h.resumeFile = h.Path("memory/resume");
+    h.Start();
+    auto& v = *h.view;
+    // A recording without marks is one sentence; the learner says it again (at the recorder's
+    // 44100 Hz, each 22050 Hz frame twice) in a manual take.
+    const QString lesson = h.Path("speech.wav");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ECHOLOOP_FIXTURES "/speech-pcm16-mono-22050.wav"), lesson));
+    ASSERT_TRUE(h.Open(lesson));
+    const IPlayback::Sound sentence = v.SentenceSound();
+    ASSERT_EQ(sentence.rate, 22050);
+    std::vector<int16_t> voice;
+    for (const int16_t value : sentence.values) {
+        voice.insert(voice.end(), {value, value});
+    }
+    voice.resize(voice.size() + 44100, 0);
+    h.device->SetInputSamples(voice);
+    v.OnCommand(Cmd::Record);
+    h.Advance(4000);
+    v.OnCommand(Cmd::Record);
+    v.OnCommand(Cmd::CompareLastTake);
+    auto* compare = v.Feature<TakeCompareController>();
+    ASSERT_NE(compare->Panel(), nullptr);
+    ASSERT_EQ(compare->Panel()->Shown().outcome, echoloop::analysis::ComparisonOutcome::Compared);
+    const int overall = compare->Panel()->Shown().scores.overall;
+    const auto file = echoloop::resume::IdentifyFile(lesson);
+    ASSERT_TRUE(file);
+    const auto kept = echoloop::resume::LoadResumeMemory(h.resumeFile).ScoresOf(*file, 1);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->best, overall);
+    EXPECT_EQ(kept->last, overall);
+
+    // Another day: the same recording again, and the take compared once more.
+    h.OpenLesson("other.wav", 6, "[00:00.000]a\r\n[00:03.000]b\r\n");
+    ASSERT_TRUE(h.Open(lesson));
+    v.OnCommand(Cmd::CompareLastTake);
+    EXPECT_EQ(h.frame.statusMessages.value(h.frame.statusMessages.size() - 1),
+              QString("第 1 句：这一遍 %1 分，之前最好 %1 分，上一遍 %1 分").arg(overall));
 }
 
 TEST(TakeCompare, WithoutATakeTheCommandSaysSoAndShowsNothing) {
