@@ -53,6 +53,8 @@ const std::vector<MenuPopup>& MainMenu() {
           kSeparator,
           {Cmd::Record, QT_TRANSLATE_NOOP("MainMenu", "录音"), kChecked},
           {Cmd::ReplayTake, QT_TRANSLATE_NOOP("MainMenu", "录音重放")},
+          {Cmd::CompareLastTake, QT_TRANSLATE_NOOP("MainMenu", "对比上一遍录音\tCtrl + K"), false, "Ctrl+K"},
+          {Cmd::SentenceThenTake, QT_TRANSLATE_NOOP("MainMenu", "原句与录音对听\tCtrl + B"), false, "Ctrl+B"},
           kSeparator,
           {Cmd::StartPlaylist, QT_TRANSLATE_NOOP("MainMenu", "启动播放列表"), kChecked},
           {Cmd::ShufflePlaylist, QT_TRANSLATE_NOOP("MainMenu", "乱序播放"), kChecked}}},

@@ -6,6 +6,7 @@
 #include "player/ViewServices.h"
 #include "playlist/PlaylistController.h"
 #include "recording/RecordingCommands.h"
+#include "recording/TakeCompareController.h"
 #include "resume/ResumeController.h"
 #include "subtitles/SubtitleWidgets.h"
 #include "subtitles/SubtitlesCommands.h"
@@ -26,6 +27,9 @@ std::unique_ptr<CRizeDUZuzerIvazidView> AssemblePlayer(const ViewServices& servi
     auto timers = std::make_unique<timers::TimerController>(*view, services, view.get());
     timers->RegisterCommands(view->Commands());
     view->InstallFeature(std::move(timers));
+    auto compare = std::make_unique<recording::TakeCompareController>(*view);
+    compare->RegisterCommands(view->Commands());
+    view->InstallFeature(std::move(compare));
     view->InstallFeature(std::make_unique<resume::ResumeController>(*view, services.frame, services.settings,
                                                                     services.resumeFile));
     auto library = std::make_unique<library::ExportController>(*view, services, view.get());

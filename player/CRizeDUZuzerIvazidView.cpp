@@ -352,6 +352,10 @@ void CRizeDUZuzerIvazidView::OnEditorEvent(int id, int /*arg*/) {
         if (m_progress) {
             m_progress->setValue(0);
         }
+        if (m_takeAfterSentence) {
+            m_takeAfterSentence = false;
+            ReplayTake();
+        }
         break;
     case EditorEvent::SoundLost:
         if (m_services.frame) {

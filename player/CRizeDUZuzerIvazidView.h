@@ -121,6 +121,9 @@ public:
         return nullptr;
     }
     echoloop::resume::PlayerPlace CurrentPlace() const override;
+    Sound SentenceSound() override;
+    Sound LastTake() override;
+    void PlaySentenceThenTake() override;
     void ReturnTo(const echoloop::resume::ResumePlace& place) override;
     /// A feature that follows the player's events; the player owns it and tells it in install order.
     void InstallFeature(std::unique_ptr<IPlayerEvents> feature);
@@ -329,6 +332,7 @@ public:
     int m_followRead = 0;
     int m_followReadSaved = 0;
     int m_adjustRecVolume = 0;
+    bool m_takeAfterSentence = false; // the sentence plays for a side-by-side: the take follows it
 
     // preferences mirrored in the view
     int m_rememberWindowStyle = 1;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <QString>
 #include <QVector>
@@ -31,6 +32,13 @@ public:
         int pausePercent = 0;   // the repeat settings
         int repeatTimes = 0;
         bool unicodeText = false; // texts are written as UTF-8
+    };
+
+    /// A stretch of sound: interleaved signed 16-bit frames.
+    struct Sound {
+        std::vector<int16_t> values;
+        int rate = 0;
+        int channels = 0;
     };
 
     virtual ~IPlayback() = default;
@@ -81,6 +89,13 @@ public:
     virtual bool Opening() const = 0;
     /// Where the learner is in the open recording.
     virtual echoloop::resume::PlayerPlace CurrentPlace() const = 0;
+    /// The sentence the learner repeats (the current one; the whole recording when it has no
+    /// sentences); empty when no recording is open.
+    virtual Sound SentenceSound() = 0;
+    /// The learner's last take as its replay plays it; empty when there is none.
+    virtual Sound LastTake() = 0;
+    /// Plays the current sentence and, as soon as it ends, the last take (to hear them side by side).
+    virtual void PlaySentenceThenTake() = 0;
     /// Puts the learner back at place (sentence, speed and mode, or the cursor); nothing plays.
     virtual void ReturnTo(const echoloop::resume::ResumePlace& place) = 0;
 };

@@ -28,6 +28,8 @@ public:
     virtual void ChildrenPlaced(const echoloop::player::ViewLayout&) {}
     /// The program's window gained or lost the keyboard focus.
     virtual void FocusChanged(bool /*focused*/) {}
+    /// A follow-read take with the learner's voice in it ended; its replay begins right after.
+    virtual void TakeRecorded() {}
     /// The learner changed the preferences.
     virtual void PreferencesChanged(const echoloop::app::Preferences&) {}
 };

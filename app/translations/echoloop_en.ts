@@ -1810,6 +1810,14 @@ Try saving it again?</translation>
         <source>导入字幕...</source>
         <translation>Import Subtitles...</translation>
     </message>
+    <message>
+        <source>对比上一遍录音	Ctrl + K</source>
+        <translation>Compare Last Take	Ctrl + K</translation>
+    </message>
+    <message>
+        <source>原句与录音对听	Ctrl + B</source>
+        <translation>Sentence Then Take (A/B)	Ctrl + B</translation>
+    </message>
 </context>
 <context>
     <name>MarkList</name>
@@ -1947,6 +1955,33 @@ or the background noise setting too high.</translation>
     <message>
         <source>回放</source>
         <translation>Replay</translation>
+    </message>
+</context>
+<context>
+    <name>TakeCompare</name>
+    <message>
+        <source>没有打开录音，无从对比。</source>
+        <translation>No recording is open: there is nothing to compare with.</translation>
+    </message>
+    <message>
+        <source>还没有录音：先跟读或录一遍再对比。</source>
+        <translation>There is no take yet: follow-read or record one, then compare.</translation>
+    </message>
+    <message>
+        <source>这个录音的采样率无法分析，不能对比。</source>
+        <translation>This recording&apos;s sample rate cannot be analysed, so it cannot be compared.</translation>
+    </message>
+    <message>
+        <source>没能记下这一遍的分数：%1</source>
+        <translation>Could not keep this take's score: %1</translation>
+    </message>
+    <message>
+        <source>第 %1 句：这一遍 %2 分，之前最好 %3 分，上一遍 %4 分</source>
+        <translation>Sentence %1: this take scores %2; best before %3, last time %4</translation>
+    </message>
+    <message>
+        <source>第 %1 句：这一遍 %2 分（第一次记分）</source>
+        <translation>Sentence %1: this take scores %2 (its first score)</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2124,57 @@ or the background noise setting too high.</translation>
     <message>
         <source>选择文件夹</source>
         <translation>Choose Folder</translation>
+    </message>
+</context>
+<context>
+    <name>echoloop::recording::ComparePanel</name>
+    <message>
+        <source>漏说</source>
+        <translation>left out</translation>
+    </message>
+    <message>
+        <source>快慢不匀</source>
+        <translation>uneven pace</translation>
+    </message>
+    <message>
+        <source>语调不同</source>
+        <translation>different intonation</translation>
+    </message>
+    <message>
+        <source>发音不同</source>
+        <translation>different sounds</translation>
+    </message>
+    <message>
+        <source>跟读对比：总分 %1，完整度 %2，节奏 %3，语调 %4</source>
+        <translation>Take comparison: overall %1, completeness %2, timing %3, intonation %4</translation>
+    </message>
+    <message>
+        <source>句子里没有语音，无从对比。</source>
+        <translation>The sentence holds no speech: there is nothing to compare with.</translation>
+    </message>
+    <message>
+        <source>录音里没有听到说话。</source>
+        <translation>No speech was heard in the take.</translation>
+    </message>
+    <message>
+        <source>没有明显偏离句子的地方。</source>
+        <translation>The take nowhere departs much from the sentence.</translation>
+    </message>
+    <message>
+        <source>偏离最大处：句子 %1 至 %2 秒（录音 %3 至 %4 秒），%5。</source>
+        <translation>Departs most: sentence %1 to %2 s (take %3 to %4 s), %5.</translation>
+    </message>
+    <message>
+        <source>总分 %1
+完整度 %2
+节奏 %3
+语调 %4
+蓝：句子  橙：录音</source>
+        <translation>Overall %1
+Completeness %2
+Timing %3
+Intonation %4
+Blue: sentence  Orange: take</translation>
     </message>
 </context>
 <context>

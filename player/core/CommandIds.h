@@ -68,8 +68,10 @@ inline constexpr int PartnerSite = 32973;
 // The learner extras' commands.
 inline constexpr int ImportTranscript = 32985;
 inline constexpr int ImportSubtitles = 32986;
-inline constexpr int DictationCheck = 33010; // checking mode of the dictation list
-inline constexpr int ReplayMistakes = 33011; // repeat only the checked sentences with mistakes
+inline constexpr int DictationCheck = 33010;   // checking mode of the dictation list
+inline constexpr int ReplayMistakes = 33011;   // repeat only the checked sentences with mistakes
+inline constexpr int CompareLastTake = 33012;  // set the last take against its sentence
+inline constexpr int SentenceThenTake = 33013; // the sentence, then the last take (A/B)
 
 // The window framework's own commands.
 inline constexpr int RecentFileFirst = 57616; // the recent-file list: RecentFileFirst + 0 ... 3

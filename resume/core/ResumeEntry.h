@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 #include "resume/core/FileIdentity.h"
 
@@ -16,10 +17,19 @@ struct ResumePlace {
     bool operator==(const ResumePlace&) const = default;
 };
 
-/// One line of the memory: a recording and where it was left.
+/// The overall scores of a sentence's compared takes, 0-100.
+struct SentenceScores {
+    int best = 0;
+    int last = 0;
+
+    bool operator==(const SentenceScores&) const = default;
+};
+
+/// One line of the memory: a recording, where it was left and how its sentences' takes scored.
 struct ResumeEntry {
     FileIdentity file;
     ResumePlace place;
+    std::map<int, SentenceScores> scores; ///< by sentence, counted from 1
 
     bool operator==(const ResumeEntry&) const = default;
 };

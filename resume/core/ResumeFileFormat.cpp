@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <map>
 
 #include <QByteArrayView>
 #include <QSet>
@@ -58,6 +59,25 @@ std::optional<int64_t> Number(QByteArrayView field, int64_t low, int64_t high) {
     return value;
 }
 
+// SENTENCE:BEST:LAST items separated by commas; nothing when any item is damaged.
+std::optional<std::map<int, SentenceScores>> ParseScores(QByteArrayView field) {
+    std::map<int, SentenceScores> scores;
+    for (const QByteArray& item : field.toByteArray().split(',')) {
+        const QList<QByteArray> parts = item.split(':');
+        if (parts.size() != 3) {
+            return std::nullopt;
+        }
+        const auto sentence = Number(parts[0], 1, kMostSentences);
+        const auto best = Number(parts[1], 0, 100);
+        const auto last = Number(parts[2], 0, 100);
+        if (!sentence || !best || !last || *last > *best) {
+            return std::nullopt;
+        }
+        scores[static_cast<int>(*sentence)] = {static_cast<int>(*best), static_cast<int>(*last)};
+    }
+    return scores;
+}
+
 std::optional<ResumeEntry> ParseLine(QByteArrayView line) {
     if (line.size() > kLongestLine) {
         return std::nullopt;
@@ -70,7 +90,7 @@ std::optional<ResumeEntry> ParseLine(QByteArrayView line) {
             start = i + 1;
         }
     }
-    if (fields.size() != kFieldCount) {
+    if (fields.size() != kFieldCount && fields.size() != kFieldCount + 1) {
         return std::nullopt;
     }
     const auto path = UnescapePath(fields[0].toByteArray());
@@ -91,6 +111,13 @@ std::optional<ResumeEntry> ParseLine(QByteArrayView line) {
     entry.place.speed = static_cast<int>(*speed);
     entry.place.repeatMode = *repeat != 0;
     entry.place.cursor = static_cast<uint32_t>(*cursor);
+    if (fields.size() > kFieldCount) {
+        auto scores = ParseScores(fields[kFieldCount]);
+        if (!scores) {
+            return std::nullopt;
+        }
+        entry.scores = std::move(*scores);
+    }
     return entry;
 }
 
@@ -211,7 +238,7 @@ std::vector<ResumeEntry> ParseResumeFile(const QByteArray& bytes) {
 
 QByteArray FormatResumeFile(const std::vector<ResumeEntry>& entries) {
     QByteArray out = "# echoloop: where each recording was left, most recent first (format 1)\n"
-                     "# path\tsize\tmtime-ns\tsentence\tspeed\trepeat\tcursor\n";
+                     "# path\tsize\tmtime-ns\tsentence\tspeed\trepeat\tcursor\t[sentence:best:last,...]\n";
     for (const ResumeEntry& entry : entries) {
         out += EscapePath(entry.file.path);
         for (const int64_t value :
@@ -219,6 +246,14 @@ QByteArray FormatResumeFile(const std::vector<ResumeEntry>& entries) {
               int64_t(entry.place.repeatMode ? 1 : 0), int64_t(entry.place.cursor)}) {
             out += '\t';
             out += QByteArray::number(value);
+        }
+        if (!entry.scores.empty()) {
+            QList<QByteArray> items;
+            for (const auto& [sentence, scores] : entry.scores) {
+                items << QByteArray::number(sentence) + ':' + QByteArray::number(scores.best) + ':' +
+                             QByteArray::number(scores.last);
+            }
+            out += '\t' + items.join(',');
         }
         out += '\n';
     }

@@ -10,7 +10,9 @@
 namespace echoloop::resume {
 
 // The memory file is UTF-8 text, one recording per line, most recently left first:
-//   PATH <tab> SIZE <tab> MTIME-NS <tab> SENTENCE <tab> SPEED <tab> REPEAT <tab> CURSOR
+//   PATH <tab> SIZE <tab> MTIME-NS <tab> SENTENCE <tab> SPEED <tab> REPEAT <tab> CURSOR [<tab> SCORES]
+// SCORES, present once a take was compared, lists each such sentence as SENTENCE:BEST:LAST, the
+// items separated by commas. A file without them (written before scores were kept) reads as before.
 // Lines starting with '#' are comments. The path is escaped so that any name fits on one line:
 // "\\" for a backslash, "\t", "\n", "\r", and "\xHH" for every other control byte and every byte
 // that is not part of valid UTF-8.

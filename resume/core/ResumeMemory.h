@@ -25,9 +25,16 @@ public:
     /// the bound.
     void Remember(const FileIdentity& file, const ResumePlace& place);
 
+    /// Counts a take's overall score for sentence of exactly this recording (the last, and the best
+    /// when it beats it); the recording is remembered from then on, first, as by Remember.
+    void RecordScore(const FileIdentity& file, int sentence, int overall);
+    /// The scores of sentence of exactly this recording; none when no take of it was compared.
+    std::optional<SentenceScores> ScoresOf(const FileIdentity& file, int sentence) const;
     const std::vector<ResumeEntry>& Entries() const { return m_entries; }
 
 private:
+    /// Puts entry first, replacing any entry of the same path, within the bound.
+    void PutFirst(ResumeEntry entry);
     std::vector<ResumeEntry> m_entries;
 };
 

@@ -52,6 +52,9 @@ public:
     bool Opening() const override { return false; }
     resume::PlayerPlace CurrentPlace() const override { return {}; }
     void ReturnTo(const resume::ResumePlace&) override {}
+    Sound SentenceSound() override { return {}; }
+    Sound LastTake() override { return {}; }
+    void PlaySentenceThenTake() override {}
 
     IPlaylist* playlist = nullptr;
     QString loaded;

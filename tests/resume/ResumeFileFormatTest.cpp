@@ -119,3 +119,39 @@ TEST(ResumeFile, ALineLongerThanAnyPathIsSkipped) {
 
 } // namespace
 } // namespace echoloop::resume
+
+namespace echoloop::resume {
+namespace {
+
+TEST(ResumeFileScores, TakeScoresReadBackAndLinesWithoutThemStillRead) {
+    ResumeEntry scored = Entry("/a.mp3");
+    scored.scores = {{2, {81, 64}}, {7, {55, 55}}};
+    const auto back = ParseResumeFile(FormatResumeFile({scored, Entry("/b.mp3")}));
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0], scored);
+    EXPECT_EQ(back[1], Entry("/b.mp3"));
+
+    const struct {
+        const char* scoresField;                             // after the seven fields of the place
+        std::optional<std::map<int, SentenceScores>> scores; // none: the line is skipped as damaged
+    } cases[] = {
+        {"", std::map<int, SentenceScores>{}}, // a line written before scores were kept
+        {"\t3:90:70", std::map<int, SentenceScores>{{3, {90, 70}}}},
+        {"\t3:90:70,x", std::nullopt},
+        {"\t3:101:70", std::nullopt}, // a score beyond 100
+        {"\t3:60:70", std::nullopt},  // the last beats the best: not ours
+        {"\t0:60:50", std::nullopt},  // sentences count from 1
+    };
+    for (const auto& c : cases) {
+        const QByteArray line = QByteArray("/c.mp3\t1\t2\t3\t100\t1\t0") + c.scoresField + "\n";
+        const auto read = ParseResumeFile(line);
+        ASSERT_EQ(read.size(), c.scores ? 1u : 0u) << c.scoresField;
+        if (c.scores) {
+            EXPECT_EQ(read[0].place.sentence, 3) << c.scoresField;
+            EXPECT_EQ(read[0].scores, *c.scores) << c.scoresField;
+        }
+    }
+}
+
+} // namespace
+} // namespace echoloop::resume

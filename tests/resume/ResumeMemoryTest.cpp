@@ -64,3 +64,28 @@ TEST(ResumeMemory, ReadEntriesAreBoundedAndUnique) {
 
 } // namespace
 } // namespace echoloop::resume
+
+namespace echoloop::resume {
+namespace {
+
+TEST(ResumeMemoryScores, BestAndLastAreKeptWithThePlaceOfThatVeryRecording) {
+    const FileIdentity file{"/lesson.mp3", 1000, 42};
+    ResumeMemory memory;
+    EXPECT_FALSE(memory.ScoresOf(file, 2));
+    memory.RecordScore(file, 2, 70);
+    memory.RecordScore(file, 2, 85);
+    memory.RecordScore(file, 2, 60);
+    EXPECT_EQ(memory.ScoresOf(file, 2), (SentenceScores{85, 60}));
+    EXPECT_FALSE(memory.ScoresOf(file, 3));
+    // Leaving the recording keeps its scores with its place.
+    memory.Remember(file, ResumePlace{4, 100, true, 0});
+    EXPECT_EQ(memory.ScoresOf(file, 2), (SentenceScores{85, 60}));
+    EXPECT_EQ(memory.Find(file)->sentence, 4);
+    // The file changed on disk: another recording, whose history starts anew.
+    const FileIdentity changed{"/lesson.mp3", 1001, 43};
+    memory.Remember(changed, ResumePlace{});
+    EXPECT_FALSE(memory.ScoresOf(changed, 2));
+}
+
+} // namespace
+} // namespace echoloop::resume
