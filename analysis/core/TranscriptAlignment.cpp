@@ -65,8 +65,9 @@ Rendering RenderAll(const std::vector<std::string>& sentences, const AlignmentPr
     return out;
 }
 
-FeatureMatrix Features(const MelEnergies& energies, float floorDb) {
-    FeatureMatrix features = CepstraOf(energies, floorDb);
+// The mean-normalised cepstra with their deltas, of frames [first, first + count).
+FeatureMatrix Features(const MelEnergies& energies, float floorDb, size_t first, size_t count) {
+    FeatureMatrix features = CepstraOf(energies, floorDb).Slice(first, count);
     features.SubtractColumnMeans();
     return features.WithDeltas(kDeltaReach);
 }
@@ -110,7 +111,8 @@ std::vector<SentencePlace> AlignTranscript(const MonoSignal& recording,
     std::future<MelEnergies> recordingEnergies =
         std::async(std::launch::async, [&recording] { return ComputeMelEnergies(recording); });
     const std::vector<float> levels = FrameLevelsDb(recording);
-    if (FindSpeech(levels).Empty()) {
+    const SpeechSpan speech = FindSpeech(levels);
+    if (speech.Empty()) {
         recordingEnergies.wait();
         throw std::runtime_error("the recording holds no speech");
     }
@@ -118,14 +120,19 @@ std::vector<SentencePlace> AlignTranscript(const MonoSignal& recording,
     const MelEnergies renderedEnergies = ComputeMelEnergies(rendering.audio);
     const MelEnergies energies = recordingEnergies.get();
     const float floorDb = std::max(renderedEnergies.BackgroundDb(), energies.BackgroundDb());
-    const FeatureMatrix a = Features(renderedEnergies, floorDb);
-    const FeatureMatrix b = Features(energies, floorDb);
+    const FeatureMatrix a = Features(renderedEnergies, floorDb, 0, renderedEnergies.bands.Rows());
+    // Only the recording's sound is aligned, the rendering whole to it: with both ends fixed no
+    // path shape is favoured, and the rendering's pauses before, between and after the sentences
+    // take up whatever the recording has there (a tone, music, a long silence).
+    const size_t recordingFrames = std::min(speech.end, energies.bands.Rows());
+    const FeatureMatrix b = Features(energies, floorDb, speech.begin, recordingFrames - speech.begin);
     if (progress && !progress(0.6)) {
         throw std::runtime_error("the alignment was stopped");
     }
-    DtwOptions options;
-    options.freeEndsInB = true;
-    const DtwPath path = AlignSequences(a, b, options);
+    DtwPath path = AlignSequences(a, b);
+    for (DtwStep& step : path.steps) {
+        step.b += speech.begin;
+    }
     const double typical = TypicalDistance(a, b);
 
     std::vector<FrameRange> placed;

@@ -10,8 +10,8 @@ namespace echoloop::analysis {
 
 // Finds where each sentence of a transcript is spoken in a recording (forced alignment): the
 // sentences are spoken by the speech synthesiser one after another, the MFCCs of that rendering
-// are aligned to the recording's by the DTW (the rendering whole, somewhere inside the recording,
-// so music or talk before and after it is skipped), each sentence's and word's bounds are carried
+// are aligned to the recording's sound by the DTW (the silence around it trimmed; the rendering's
+// pauses take up a tone or music there), each sentence's and word's bounds are carried
 // over by the path, and each sentence boundary is moved to the quietest moment within 250 ms.
 
 struct SentencePlace {
