@@ -1,5 +1,6 @@
 #include <vector>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,17 +18,19 @@ using echoloop::test::WriteBytes;
 
 namespace {
 
-// tests/fixtures/align (scripts/make-align-fixtures): five sentences by a voice the alignment
-// does not speak with, after a tone, over noise, one broken by a long hesitation.
+// tests/fixtures/align (scripts/make-align-fixtures): lesson, five English sentences, and
+// lesson-zh, three Mandarin ones, each by a voice the alignment does not speak with, after a tone,
+// over noise, one broken by a long hesitation.
 struct TrueBounds {
     int startMs;
     int endMs;
 };
 
-std::vector<TrueBounds> LessonBounds() {
+std::vector<TrueBounds> LessonBounds(const QString& lesson = QStringLiteral("lesson")) {
     std::vector<TrueBounds> bounds;
     const QStringList lines =
-        QString::fromUtf8(ReadBytes(Fixture("align/lesson-bounds.txt"))).split(u'\n', Qt::SkipEmptyParts);
+        QString::fromUtf8(ReadBytes(Fixture(qPrintable("align/" + lesson + "-bounds.txt"))))
+            .split(u'\n', Qt::SkipEmptyParts);
     for (const QString& line : lines) {
         const QStringList fields = line.split(u' ');
         bounds.push_back({fields.value(0).toInt(), fields.value(1).toInt()});
@@ -40,11 +43,18 @@ protected:
     void SetUp() override {
         echoloop::test::EnsureQtApp();
         ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(WriteBytes(Path("lesson.flac"), ReadBytes(Fixture("align/lesson.flac"))));
-        m_text = QString::fromUtf8(ReadBytes(Fixture("align/lesson.txt"))).split(u'\n', Qt::SkipEmptyParts);
+        UseLesson(QStringLiteral("lesson"));
         ASSERT_EQ(m_text.size(), 5);
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+    // Copies a lesson of the fixtures in as lesson.flac, its sentences to m_text.
+    void UseLesson(const QString& lesson) {
+        QFile::remove(Path("lesson.lrc"));
+        ASSERT_TRUE(
+            WriteBytes(Path("lesson.flac"), ReadBytes(Fixture(qPrintable("align/" + lesson + ".flac")))));
+        m_text = QString::fromUtf8(ReadBytes(Fixture(qPrintable("align/" + lesson + ".txt"))))
+                     .split(u'\n', Qt::SkipEmptyParts);
+    }
     CliRun Align(const QStringList& sentences, const QStringList& options = {}) {
         EXPECT_TRUE(WriteBytes(Path("lesson.txt"), sentences.join(u'\n').toUtf8()));
         return RunCli(QStringList{"align", Path("lesson.flac"), Path("lesson.txt")} + options);
@@ -71,32 +81,36 @@ PrintedSentence Parse(const QString& line) {
 } // namespace
 
 TEST_F(AlignCommandTest, PutsEachBoundaryInThePauseBetweenTheSentences) {
-    const std::vector<TrueBounds> truth = LessonBounds();
-    ASSERT_EQ(truth.size(), 5u);
-    const CliRun run = Align(m_text);
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
-    ASSERT_EQ(run.lines.size(), 5);
-    for (size_t i = 0; i < truth.size(); ++i) {
-        const PrintedSentence printed = Parse(run.lines[qsizetype(i)]);
-        EXPECT_EQ(printed.text, m_text[qsizetype(i)]);
-        EXPECT_GT(printed.confidence, 0.2) << i;
-        EXPECT_LT(printed.confidence, 1.0) << i;
-        // The start lies in the quiet before the sentence: after the sentence before it ends (or
-        // within 250 ms before the first), and at most at the sentence's own start.
-        const int quietFrom = i > 0 ? truth[i - 1].endMs : truth[i].startMs - 250;
-        EXPECT_GE(printed.startMs, quietFrom) << i;
-        EXPECT_LE(printed.startMs, truth[i].startMs) << i;
-        EXPECT_GE(printed.endMs, truth[i].endMs) << i;
-        EXPECT_LE(printed.endMs, i + 1 < truth.size() ? truth[i + 1].startMs : truth[i].endMs + 250) << i;
+    for (const QString lesson : {QStringLiteral("lesson"), QStringLiteral("lesson-zh")}) {
+        UseLesson(lesson);
+        const std::vector<TrueBounds> truth = LessonBounds(lesson);
+        ASSERT_EQ(truth.size(), size_t(m_text.size()));
+        const CliRun run = Align(m_text);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+        ASSERT_EQ(run.lines.size(), m_text.size());
+        for (size_t i = 0; i < truth.size(); ++i) {
+            const PrintedSentence printed = Parse(run.lines[qsizetype(i)]);
+            EXPECT_EQ(printed.text, m_text[qsizetype(i)]);
+            EXPECT_GT(printed.confidence, 0.2) << lesson.toStdString() << " " << i;
+            EXPECT_LT(printed.confidence, 1.0) << lesson.toStdString() << " " << i;
+            // The start lies in the quiet before the sentence: after the sentence before it ends (or
+            // within 250 ms before the first), and at most at the sentence's own start.
+            const int quietFrom = i > 0 ? truth[i - 1].endMs : truth[i].startMs - 250;
+            EXPECT_GE(printed.startMs, quietFrom) << lesson.toStdString() << " " << i;
+            EXPECT_LE(printed.startMs, truth[i].startMs) << lesson.toStdString() << " " << i;
+            EXPECT_GE(printed.endMs, truth[i].endMs) << lesson.toStdString() << " " << i;
+            EXPECT_LE(printed.endMs, i + 1 < truth.size() ? truth[i + 1].startMs : truth[i].endMs + 250)
+                << lesson.toStdString() << " " << i;
+        }
+        // The marks file holds a mark at each start with the sentence, and one where the last ends.
+        const QStringList marks = MarksText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_EQ(marks.size(), m_text.size() + 2) << MarksText().toStdString();
+        for (qsizetype i = 0; i < m_text.size(); ++i) {
+            EXPECT_TRUE(marks[i + 1].endsWith("]" + m_text[i])) << marks[i + 1].toStdString();
+        }
+        EXPECT_TRUE(marks.last().endsWith(u']')) << marks.last().toStdString();
     }
-    // The marks file holds a mark at each start with the sentence, and one where the last ends.
-    const QStringList marks = MarksText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(marks.size(), 7) << MarksText().toStdString();
-    for (qsizetype i = 0; i < 5; ++i) {
-        EXPECT_TRUE(marks[i + 1].endsWith("]" + m_text[i])) << marks[i + 1].toStdString();
-    }
-    EXPECT_TRUE(marks[6].endsWith(u']')) << marks[6].toStdString();
 }
 
 TEST_F(AlignCommandTest, SaysWhichSentencesTheRecordingLacksAndLeavesThemOut) {
