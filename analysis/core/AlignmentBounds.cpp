@@ -55,16 +55,21 @@ size_t QuietestFrameNear(std::span<const float> levelsDb, size_t frame, size_t r
     return best;
 }
 
-void SnapBounds(std::span<const float> levelsDb, std::vector<FrameRange>& sentences, size_t reach) {
+void SnapBounds(std::span<const float> levelsDb, std::vector<FrameRange>& sentences, size_t reach,
+                float pauseDb) {
+    const auto snapped = [&](size_t frame) {
+        const size_t quietest = QuietestFrameNear(levelsDb, frame, reach);
+        return quietest < levelsDb.size() && AveragedLevel(levelsDb, quietest) < pauseDb ? quietest : frame;
+    };
     for (FrameRange& sentence : sentences) {
-        sentence.begin = QuietestFrameNear(levelsDb, sentence.begin, reach);
-        sentence.end = QuietestFrameNear(levelsDb, sentence.end, reach);
+        sentence.begin = snapped(sentence.begin);
+        sentence.end = snapped(sentence.end);
     }
     for (size_t i = 1; i < sentences.size(); ++i) {
         FrameRange& before = sentences[i - 1];
         FrameRange& after = sentences[i];
         if (after.begin < before.end) {
-            const size_t boundary = QuietestFrameNear(levelsDb, (before.end + after.begin) / 2, reach);
+            const size_t boundary = snapped((before.end + after.begin) / 2);
             before.end = boundary;
             after.begin = boundary;
         }

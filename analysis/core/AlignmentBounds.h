@@ -26,10 +26,12 @@ FrameRange MapThroughPath(std::span<const DtwStep> steps, size_t firstA, size_t 
 /// nearest to frame, the earlier when two are as near. frame is clamped into levelsDb.
 size_t QuietestFrameNear(std::span<const float> levelsDb, size_t frame, size_t reach);
 
-/// Moves each sentence's start and end (frames, in order) to the quietest frame within reach,
-/// then keeps them in order: a sentence starting before the one before it ended gets one boundary
-/// for both, the quietest near the middle of the two.
-void SnapBounds(std::span<const float> levelsDb, std::vector<FrameRange>& sentences, size_t reach);
+/// Moves each sentence's start and end (frames, in order) to the quietest frame within reach when
+/// that one is a pause (its averaged level under pauseDb; else there is no pause to find and a
+/// quieter moment inside the speech would only cut a word), then keeps them in order: a sentence
+/// starting before the one before it ended gets one boundary for both, near the middle of the two.
+void SnapBounds(std::span<const float> levelsDb, std::vector<FrameRange>& sentences, size_t reach,
+                float pauseDb);
 
 } // namespace echoloop::analysis
 

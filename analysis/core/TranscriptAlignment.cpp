@@ -139,7 +139,7 @@ std::vector<SentencePlace> AlignTranscript(const MonoSignal& recording,
     for (const FrameRange& sentence : rendering.sentences) {
         placed.push_back(MapThroughPath(path.steps, sentence.begin, sentence.end));
     }
-    SnapBounds(levels, placed, kSnapReach);
+    SnapBounds(levels, placed, kSnapReach, speech.thresholdDb);
 
     std::vector<SentencePlace> places(placed.size());
     std::vector<bool> found(placed.size());

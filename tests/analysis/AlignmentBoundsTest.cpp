@@ -82,10 +82,12 @@ TEST(AlignmentBoundsTest, SnapsBoundsIntoTheGapsAndKeepsThemInOrder) {
         {{{0, 3}, {7, 12}}, {{0, 5}, {5, 15}}},
         // Overlapping after snapping (the second starts before the first ends): one shared bound.
         {{{0, 9}, {2, 12}}, {{0, 5}, {5, 15}}},
+        // No pause within reach of 9 and 11 (frame 6 reads -53 dB, over the pause level): they stay.
+        {{{0, 3}, {9, 11}}, {{0, 5}, {9, 11}}},
     };
     for (const Case& c : cases) {
         std::vector<FrameRange> sentences = c.mapped;
-        SnapBounds(levels, sentences, 3);
+        SnapBounds(levels, sentences, 3, -60.0f);
         EXPECT_EQ(sentences, c.expected);
     }
 }
