@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "cli/AlignCommand.h"
 #include "cli/CompareCommand.h"
 #include "cli/ConvertCommand.h"
 #include "cli/ExportCommand.h"
@@ -39,6 +40,10 @@ constexpr Command kCommands[] = {
      "transcript FILE TEXT  fill the sentence texts of FILE's marks file from a plain-text "
      "transcript (transcript --help)",
      echoloop::cli::TranscriptCommand},
+    {"align",
+     "align FILE TEXT  write FILE's marks file from a plain-text transcript, each sentence found "
+     "where it is spoken (align --help)",
+     echoloop::cli::AlignCommand},
     {"subtitles",
      "subtitles FILE [SUBTITLE_FILE]  write FILE's marks file from timed subtitles (SRT, WebVTT, "
      "ASS) beside it, named, or inside it (subtitles --help)",
