@@ -1973,7 +1973,7 @@ or the background noise setting too high.</translation>
     </message>
     <message>
         <source>没能记下这一遍的分数：%1</source>
-        <translation>Could not keep this take's score: %1</translation>
+        <translation>Could not keep this take&apos;s score: %1</translation>
     </message>
     <message>
         <source>第 %1 句：这一遍 %2 分，之前最好 %3 分，上一遍 %4 分</source>
