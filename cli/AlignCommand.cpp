@@ -10,6 +10,7 @@
 #include "analysis/core/TranscriptAlignment.h"
 #include "cli/Arguments.h"
 #include "cli/DecodeSamples.h"
+#include "cli/RecordingTextArguments.h"
 #include "engine/file/LocalFile.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
@@ -29,40 +30,7 @@ constexpr char kUsage[] =
     "  --force      replace a marks file FILE already has (its marks and texts are lost)\n"
     "  --           what follows are file names, even when they begin with '-'\n";
 
-struct AlignOptions {
-    QString recording;
-    QString transcript;
-    bool unicode = false;
-    bool force = false;
-    bool help = false;
-};
-
-std::optional<AlignOptions> ParseArguments(const QStringList& args) {
-    AlignOptions options;
-    Arguments arguments(args);
-    while (arguments.NextOption()) {
-        const QString& option = arguments.Option();
-        if (option == u"--help" || option == u"-h") {
-            options.help = true;
-        } else if (option == u"--unicode") {
-            options.unicode = true;
-        } else if (option == u"--force") {
-            options.force = true;
-        } else {
-            arguments.ReportUnknown();
-            return std::nullopt;
-        }
-    }
-    if (options.help) {
-        return options;
-    }
-    if (arguments.Files().size() != 2) {
-        return std::nullopt;
-    }
-    options.recording = arguments.Files()[0];
-    options.transcript = arguments.Files()[1];
-    return options;
-}
+using AlignOptions = RecordingTextOptions;
 
 std::string Text(const QString& text) {
     return Shown(text).toStdString();
@@ -98,7 +66,7 @@ Aligned AlignAndWrite(const AlignOptions& options) {
                                  " (--force replaces it, losing its marks and texts)");
     }
     Aligned aligned;
-    aligned.sentences = TranscriptSentences(options.transcript);
+    aligned.sentences = TranscriptSentences(options.text);
     std::vector<std::string> texts;
     for (const QString& sentence : aligned.sentences) {
         texts.push_back(sentence.toStdString());
@@ -132,7 +100,7 @@ Aligned AlignAndWrite(const AlignOptions& options) {
 } // namespace
 
 int AlignCommand(const QStringList& args) {
-    const std::optional<AlignOptions> options = ParseArguments(args);
+    const std::optional<AlignOptions> options = ParseRecordingTextArguments(args);
     if (const std::optional<int> exitCode =
             AnswerUsage(options.has_value(), options && options->help, kUsage)) {
         return *exitCode;

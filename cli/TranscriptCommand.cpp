@@ -8,6 +8,7 @@
 #include "cli/Arguments.h"
 #include "cli/DecodeSamples.h"
 #include "cli/RecordingMarks.h"
+#include "cli/RecordingTextArguments.h"
 #include "engine/decode/MediaDecoder.h"
 #include "marks/core/MarkList.h"
 #include "marks/core/MarksFile.h"
@@ -29,40 +30,7 @@ constexpr char kUsage[] =
     "               rest of it\n"
     "  --           what follows are file names, even when they begin with '-'\n";
 
-struct TranscriptOptions {
-    QString recording;
-    QString transcript;
-    bool unicode = false;
-    bool force = false;
-    bool help = false;
-};
-
-std::optional<TranscriptOptions> ParseArguments(const QStringList& args) {
-    TranscriptOptions options;
-    Arguments arguments(args);
-    while (arguments.NextOption()) {
-        const QString& option = arguments.Option();
-        if (option == u"--help" || option == u"-h") {
-            options.help = true;
-        } else if (option == u"--unicode") {
-            options.unicode = true;
-        } else if (option == u"--force") {
-            options.force = true;
-        } else {
-            arguments.ReportUnknown();
-            return std::nullopt;
-        }
-    }
-    if (options.help) {
-        return options;
-    }
-    if (arguments.Files().size() != 2) {
-        return std::nullopt;
-    }
-    options.recording = arguments.Files()[0];
-    options.transcript = arguments.Files()[1];
-    return options;
-}
+using TranscriptOptions = RecordingTextOptions;
 
 QStringList TranscriptSentences(const QString& path) {
     const marks::TranscriptText read = marks::ReadTranscriptFile(path);
@@ -88,7 +56,7 @@ int MarkCountOf(const QString& recording, const QVector<CLyric>& lyrics) {
 }
 
 marks::TranscriptFill ImportTranscript(const TranscriptOptions& options) {
-    const QStringList sentences = TranscriptSentences(options.transcript);
+    const QStringList sentences = TranscriptSentences(options.text);
     RecordingMarks read = ReadRecordingMarks(options.recording);
     RequireWholeMarksFile(read, options.force);
     QVector<CLyric>& lyrics = read.lyrics;
@@ -109,7 +77,7 @@ marks::TranscriptFill ImportTranscript(const TranscriptOptions& options) {
 } // namespace
 
 int TranscriptCommand(const QStringList& args) {
-    const std::optional<TranscriptOptions> options = ParseArguments(args);
+    const std::optional<TranscriptOptions> options = ParseRecordingTextArguments(args);
     if (const std::optional<int> exitCode =
             AnswerUsage(options.has_value(), options && options->help, kUsage)) {
         return *exitCode;
