@@ -56,6 +56,10 @@ class CRizeDUZuzerIvazidView : public QWidget, public ICommandTarget, public IPl
     Q_OBJECT
 
 public:
+    // A follow-read take's first frames hold the prompt's tail and the learner's breath: replay and
+    // comparison start after them.
+    static constexpr uint32_t kTakeLeadIn = 500;
+
     explicit CRizeDUZuzerIvazidView(const ViewServices& services, QWidget* parent = nullptr);
     ~CRizeDUZuzerIvazidView() override;
 
